@@ -1,0 +1,48 @@
+#include "ProblemSet.h"
+
+#include <string>
+
+namespace pelorin {
+
+namespace {
+
+// Texts longer than 8 characters break onto a second line after the 8th.
+// No shipped problem is that long.
+std::string wrapAtEight(std::string_view text)
+{
+    std::string wrapped(text);
+    if (wrapped.size() > 8)
+        wrapped.insert(8, 1, '\r');
+    return wrapped;
+}
+
+} // namespace
+
+void ParseProblems(std::string_view row, GameState &state)
+{
+    state.probN = 0;
+    std::string_view rest = row;
+    auto comma = rest.find(',');
+    while (comma != std::string_view::npos && state.probN < GameState::problemSlots) {
+        const std::string_view head = rest.substr(0, comma);
+        rest.remove_prefix(comma + 1);
+        comma = rest.find(',');
+
+        const auto equals = head.find('=');
+        if (equals == std::string_view::npos)
+            continue; // not a problem; no shipped row has one
+        state.questions[state.probN] = wrapAtEight(head.substr(0, equals));
+        state.answers[state.probN] = wrapAtEight(head.substr(equals + 1));
+        ++state.probN;
+    }
+}
+
+int PickProblem(const GameState &state, RandomSource &random)
+{
+    random.reseedFromClock();
+    const int index = static_cast<int>(random.next() * state.probN);
+    // r * probN can round up to probN when r is within an ulp of 1.
+    return index < state.probN ? index : (state.probN > 0 ? state.probN - 1 : 0);
+}
+
+} // namespace pelorin
