@@ -87,7 +87,9 @@ Form2::Form2(QWidget *mainWindow, std::function<void(int)> playSound)
 
 void Form2::open()
 {
-    Form_Load();
+    // Already open: the list and a name being typed stay as they are.
+    if (!isVisible())
+        Form_Load();
     show();
     raise();
     activateWindow();

@@ -28,7 +28,8 @@ public:
     // The folder of the list files; chosen once when the window is made.
     QString sPath;
 
-    // Runs Form_Load and shows the window, not modal.
+    // Runs Form_Load and shows the window, not modal. A window already open
+    // is only brought forward.
     void open();
 
     // Enter in the name box (KeyAscii 13) confirms like the button.

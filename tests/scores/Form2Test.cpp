@@ -92,6 +92,7 @@ private slots:
     void failedSaveKeepsTheWindowOpen();
     void chineseNameThroughTheInputMethod();
     void soundOnEveryOpening();
+    void openingAgainWhileOpenKeepsTheName();
     void mainWindowGoneFirst();
 };
 
@@ -305,6 +306,20 @@ void Form2Test::soundOnEveryOpening()
     silent.sPath = f.folder.path();
     silent.open(); // no sound player: nothing to call
     QVERIFY(silent.isVisible());
+}
+
+void Form2Test::openingAgainWhileOpenKeepsTheName()
+{
+    Fixture f;
+    QVERIFY(writeFile(f.listFile(2), descendingList()));
+    f.open(2, 650);
+    QTest::keyClicks(f.form->Text1(), "Ida");
+    f.open(2, 650);
+    QCOMPARE(f.form->Text1()->text(), QStringLiteral("Ida"));
+    QCOMPARE(f.sounds.size(), 1);
+    QTest::keyClick(f.form->Text1(), Qt::Key_Return);
+    QVERIFY(readAll(f.listFile(2)).contains("\r\nIda,650\r\n"));
+    QVERIFY(f.mainWindow.isEnabled());
 }
 
 void Form2Test::mainWindowGoneFirst()
