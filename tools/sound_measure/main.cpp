@@ -112,6 +112,10 @@ int main(int argc, char **argv)
         latencies.push_back(arrived);
         runEventsFor(1000);
     }
+    std::printf("each:");
+    for (double latency : latencies)
+        std::printf(" %.1f", latency);
+    std::printf(" ms\n");
     std::sort(latencies.begin(), latencies.end());
     std::printf("Play(104) to first sample heard at the null sink's monitor, 8 plays: "
                 "min %.1f, median %.1f, max %.1f ms (includes the monitor's own capture delay)\n",
