@@ -85,16 +85,24 @@ int main(int argc, char **argv)
         return 1;
     }
     QIODevice *heard = &recorder;
-    runEventsFor(500);
+    // parec takes a while to deliver its first bytes; wait for them.
+    QElapsedTimer warmUp;
+    warmUp.start();
+    while (recorder.bytesAvailable() == 0 && warmUp.elapsed() < 3000)
+        recorder.waitForReadyRead(50);
+    std::printf("recorder delivering after %lld ms\n", warmUp.elapsed());
+    runEventsFor(300);
 
     std::vector<double> latencies;
     std::vector<double> playCalls;
-    for (int round = 0; round < 8; ++round) {
+    // The first round only settles the recorder; it is not counted.
+    for (int round = 0; round < 9; ++round) {
         heard->readAll();
         QElapsedTimer since;
         since.start();
         player.Play(104);
-        playCalls.push_back(milliseconds(since.nsecsElapsed()));
+        if (round > 0)
+            playCalls.push_back(milliseconds(since.nsecsElapsed()));
         double arrived = -1;
         while (since.elapsed() < 1000 && arrived < 0) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
@@ -109,7 +117,10 @@ int main(int argc, char **argv)
             if (arrived < 0)
                 QThread::usleep(200);
         }
-        latencies.push_back(arrived);
+        if (round > 0)
+            latencies.push_back(arrived);
+        else
+            std::printf("settling round: %.1f ms\n", arrived);
         runEventsFor(1000);
     }
     std::printf("each:");
