@@ -1,0 +1,118 @@
+#include "RulesFixture.h"
+
+using namespace pelorin;
+using namespace pelorin::fakes;
+
+namespace {
+
+class Flight : public RulesFixture {};
+
+class CrashTick : public RulesFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(CrashTick, PlaneCrashesOnItsColumnAfterTheExpectedTicks)
+{
+    const auto [column, crashTick] = GetParam();
+    startGame(2, column, "1+1");
+    ASSERT_EQ(state().targetCol, column);
+
+    tick(crashTick - 1);
+    EXPECT_TRUE(view.houseHides.empty());
+    EXPECT_EQ(state().planeX, 50.0f * column);
+    EXPECT_GE(state().planeY, 320.0f);
+
+    nextQuestion("1+2");
+    tick();
+    EXPECT_EQ(view.houseHides, std::vector<int>{column});
+    EXPECT_EQ(state().colState[column], "1");
+    EXPECT_EQ(view.sounds, std::vector<int>{101});
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, CrashTick,
+                         ::testing::Values(std::pair{0, 33}, std::pair{1, 37}, std::pair{11, 72}));
+
+TEST_F(Flight, CrossingThenDescendingAlongItsPath)
+{
+    startGame(2, 2, "1+1");
+    tick();
+    EXPECT_EQ(state().planeX, 10.0f);
+    EXPECT_EQ(state().planeY, 3.0f);
+    EXPECT_EQ(state().curCol, 0);
+    tick(4);
+    EXPECT_EQ(state().curCol, 1);
+    EXPECT_EQ(state().stepX, 0);
+    tick(5);
+    EXPECT_EQ(state().curCol, 2);
+    EXPECT_EQ(state().planeX, 100.0f);
+    EXPECT_EQ(state().planeY, 30.0f);
+    tick();
+    EXPECT_EQ(state().planeX, 100.0f);
+    EXPECT_EQ(state().planeY, 40.0f);
+    EXPECT_EQ(state().ticks, 12);
+    // The label follows, and each tick repaints only the plane, 18 px left of it.
+    EXPECT_EQ(view.positions[Element::LabM], (std::pair{100.0f, 40.0f}));
+    EXPECT_EQ(view.playfield, (std::vector<SpriteDraw>{{Sprite::Plane, 82, 40}}));
+}
+
+TEST_F(Flight, TheCrashSequenceInOrder)
+{
+    startGame(2, 0, "1+1");
+    tick(32);
+    const int clearsBefore = view.clears;
+    nextQuestion("2+2");
+    view.onProcessEvents = [&] {
+        // The explosion is painted over the plane of the last tick.
+        EXPECT_EQ(view.playfield, (std::vector<SpriteDraw>{{Sprite::Plane, -18, 320}, {Sprite::Explosion, 0, 320}}));
+        EXPECT_FALSE(view.visible(Element::PicWa, 0));
+        EXPECT_FALSE(view.visible(Element::LabM));
+        EXPECT_FALSE(view.timer(Timer::Timer1));
+    };
+    tick();
+    EXPECT_EQ(view.pauses, (std::vector<int>{100, 100}));
+    EXPECT_EQ(view.eventRounds, 1);
+    EXPECT_GE(view.clears, clearsBefore + 2);
+    // The next plane is launched and drawn at its start.
+    EXPECT_EQ(state().sAnswer, "4");
+    EXPECT_TRUE(view.visible(Element::LabM));
+    EXPECT_TRUE(view.timer(Timer::Timer1));
+    EXPECT_EQ(view.playfield, (std::vector<SpriteDraw>{{Sprite::Plane, -18, 0}}));
+}
+
+TEST_F(Flight, AnAnsweredPlaneWaitsOnTheGround)
+{
+    startGame(2, 0, "1+1");
+    tick(20);
+    type("2");
+    view.setTimerEnabled(Timer::Timer3, false); // hold the missile back
+    tick(40);
+    EXPECT_TRUE(view.houseHides.empty());
+    EXPECT_EQ(state().planeY, 320.0f);
+    // Released, the missile hits on its first tick.
+    view.setTimerEnabled(Timer::Timer3, true);
+    EXPECT_EQ(missileTicksUntilHit(), 1);
+}
+
+TEST_F(Flight, TheLastHouseEndsTheGameAndARuinedColumnDoesNot)
+{
+    startGame(2, 0, "1+1");
+    auto &s = rules.mutableState();
+    for (int i = 1; i < 12; ++i)
+        s.colState[i] = "1";
+    // A plane sent to an already ruined column while a house stands: the game goes on.
+    s.targetCol = 5;
+    s.curCol = 5;
+    s.planeY = 320;
+    tick();
+    EXPECT_TRUE(state().playing);
+    EXPECT_TRUE(view.highScores.empty());
+
+    s.targetCol = 0;
+    s.curCol = 0;
+    s.planeY = 320;
+    tick();
+    EXPECT_FALSE(state().playing);
+    EXPECT_EQ(view.highScores, (std::vector<std::pair<int, std::int32_t>>{{2, 0}}));
+    EXPECT_FALSE(view.timer(Timer::Timer1));
+    EXPECT_TRUE(view.playfield.empty());
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#include "RulesFixture.h"
+
+using namespace pelorin;
+using namespace pelorin::fakes;
+
+namespace {
+
+class Missile : public RulesFixture {};
+
+TEST_F(Missile, ReachesAPlaneAtTheTopAfterFifteenTicks)
+{
+    startGame(2, 11, "1+1");
+    type("2");
+    EXPECT_TRUE(view.timer(Timer::Timer3));
+    EXPECT_TRUE(view.visible(Element::LabBob));
+    nextQuestion("1+2");
+    EXPECT_EQ(missileTicksUntilHit(), 15);
+}
+
+TEST_F(Missile, FollowsThePlaneAndExplodesAtTheColumnEdge)
+{
+    startGame(2, 11, "1+1");
+    tick(7); // x = 70, y = 21, over column 1
+    type("2");
+    rules.Timer3_Timer();
+    EXPECT_EQ(view.positions[Element::LabBob], (std::pair{70.0f, 300.0f}));
+
+    nextQuestion("1+2");
+    std::vector<SpriteDraw> explosion;
+    view.onProcessEvents = [&] {
+        if (explosion.empty())
+            explosion = view.playfield;
+    };
+    EXPECT_EQ(missileTicksUntilHit(), 13); // 14 in all, at y = 40
+    EXPECT_EQ(explosion, (std::vector<SpriteDraw>{{Sprite::Explosion, 50, 40}}));
+    EXPECT_EQ(view.pauses, (std::vector<int>{50, 200}));
+    EXPECT_EQ(view.eventRounds, 2);
+    EXPECT_FALSE(view.visible(Element::LabBob));
+    // The next plane is on its way, and no sound played for the hit itself.
+    EXPECT_EQ(state().sAnswer, "3");
+    EXPECT_TRUE(view.timer(Timer::Timer1));
+    EXPECT_EQ(view.sounds, std::vector<int>{104});
+}
+
+TEST_F(Missile, ASecondFireLeavesItWhereItIs)
+{
+    startGame(2, 11, "1+1");
+    type("2");
+    rules.Timer3_Timer();
+    rules.FireMissile();
+    EXPECT_EQ(state().missileY, 300.0f);
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "ViewInterface.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pelorin::fakes {
+
+struct SpriteDraw {
+    Sprite sprite;
+    int x;
+    int y;
+    bool operator==(const SpriteDraw &) const = default;
+};
+
+// A view that remembers what the rules made of it: what is shown, the
+// captions, the timers, the sprites painted since the last clear, the sounds.
+// onProcessEvents runs inside processEvents(), where a real window would run
+// queued key presses and menu picks.
+class RecordingView : public ViewInterface {
+public:
+    void setVisible(Element element, int index, bool visible) override
+    {
+        visibility[{element, index}] = visible;
+        if (element == Element::PicWa && !visible)
+            houseHides.push_back(index);
+    }
+    void move(Element element, float x, float y) override { positions[element] = {x, y}; }
+    void setCaption(Caption caption, const std::string &text) override { captions[caption] = text; }
+    void setModeChecked(int mode, bool checked) override { modeChecked[mode] = checked; }
+
+    void setTimerEnabled(Timer timer, bool enabled) override { timerEnabled[index(timer)] = enabled; }
+    void setTimerInterval(Timer timer, int milliseconds) override { timerInterval[index(timer)] = milliseconds; }
+
+    void focusTopBarAndPreviewKeys() override { keysPreviewed = true; }
+
+    void clearPlayfield() override
+    {
+        ++clears;
+        playfield.clear();
+    }
+    void drawSprite(Sprite sprite, int x, int y) override { playfield.push_back({sprite, x, y}); }
+
+    void playSound(int number) override { sounds.push_back(number); }
+
+    void pause(int milliseconds) override { pauses.push_back(milliseconds); }
+    void processEvents() override
+    {
+        ++eventRounds;
+        if (onProcessEvents)
+            onProcessEvents();
+    }
+
+    void showHighScores(int grd, std::int32_t fcount) override { highScores.emplace_back(grd, fcount); }
+
+    bool visible(Element element, int i = 0) const
+    {
+        const auto found = visibility.find({element, i});
+        return found != visibility.end() && found->second;
+    }
+    bool timer(Timer t) const { return timerEnabled[index(t)]; }
+    int interval(Timer t) const { return timerInterval[index(t)]; }
+    std::string caption(Caption c) const
+    {
+        const auto found = captions.find(c);
+        return found == captions.end() ? std::string() : found->second;
+    }
+
+    std::map<std::pair<Element, int>, bool> visibility;
+    std::map<Element, std::pair<float, float>> positions;
+    std::map<Caption, std::string> captions;
+    std::map<int, bool> modeChecked;
+    std::array<bool, 2> timerEnabled{};
+    std::array<int, 2> timerInterval{};
+    bool keysPreviewed = false;
+    int clears = 0;
+    std::vector<SpriteDraw> playfield; // painted since the last clear
+    std::vector<int> houseHides;
+    std::vector<int> sounds;
+    std::vector<int> pauses;
+    int eventRounds = 0;
+    std::vector<std::pair<int, std::int32_t>> highScores;
+    std::function<void()> onProcessEvents;
+
+private:
+    static int index(Timer t) { return t == Timer::Timer1 ? 0 : 1; }
+};
+
+} // namespace pelorin::fakes

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "GameRules.h"
+#include "ProblemSet.h"
+#include "RecordingView.h"
+#include "ScriptedRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pelorin::fakes {
+
+// Virtual-key codes used by the tests.
+inline constexpr int keyDigit(int digit) { return 48 + digit; }
+inline constexpr int keyShift = 16;
+inline constexpr int keyF5 = 116;
+
+class RulesFixture : public ::testing::Test {
+protected:
+    RulesFixture() { rules.setStartupValues(); }
+
+    // Index of a question in a mode's parsed problem set.
+    static int problemIndex(int mode, const std::string &question)
+    {
+        GameState scratch;
+        ParseProblems(problemRow(100 + mode), scratch);
+        for (int i = 0; i < scratch.probN; ++i) {
+            if (scratch.questions[i] == question)
+                return i;
+        }
+        ADD_FAILURE() << "no question " << question << " in mode " << mode;
+        return 0;
+    }
+    static int problemCount(int mode)
+    {
+        GameState scratch;
+        ParseProblems(problemRow(100 + mode), scratch);
+        return scratch.probN;
+    }
+
+    // Picks a mode from the menu with the first plane aimed at `column`
+    // and asking `question`.
+    void startGame(int mode, int column, const std::string &question)
+    {
+        random.addShuffleStartingWith(column);
+        random.addProblemPick(problemIndex(mode, question), problemCount(mode));
+        rules.b1_Click(mode);
+    }
+
+    // Scripts the question of the next plane launched without a new shuffle.
+    void nextQuestion(const std::string &question)
+    {
+        const int mode = state().grade;
+        random.addProblemPick(problemIndex(mode, question), problemCount(mode));
+    }
+
+    // Scripts the next plane: aimed at `column`, asking `question`.
+    void nextPlaneAt(int column, const std::string &question)
+    {
+        if (state().orderPos == 0)
+            random.addShuffleStartingWith(column);
+        else
+            rules.mutableState().colOrder[state().orderPos] = static_cast<std::int16_t>(column);
+        nextQuestion(question);
+    }
+
+    void press(int keyCode) { rules.Form_KeyDown(keyCode, 0); }
+    void type(const std::string &digits)
+    {
+        for (const char c : digits)
+            press(keyDigit(c - '0'));
+    }
+    void tick(int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+            rules.Timer1_Timer();
+    }
+    // Missile ticks, while the missile timer runs, until the hit sequence
+    // stops it; -1 if it never ran or never hit.
+    int missileTicksUntilHit(int limit = 100)
+    {
+        if (!view.timer(Timer::Timer3))
+            return -1;
+        for (int n = 1; n <= limit; ++n) {
+            rules.Timer3_Timer();
+            if (!view.timer(Timer::Timer3))
+                return n;
+        }
+        return -1;
+    }
+
+    const GameState &state() const { return rules.state(); }
+
+    RecordingView view;
+    ScriptedRandom random;
+    GameRules rules{view, random};
+};
+
+} // namespace pelorin::fakes

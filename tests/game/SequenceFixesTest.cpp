@@ -1,0 +1,218 @@
+// The crash and hit sequences pause and let queued events run inside them.
+// These tests run keys and menu picks in those pauses, as a child would.
+#include "RulesFixture.h"
+
+using namespace pelorin;
+using namespace pelorin::fakes;
+
+namespace {
+
+class Sequences : public RulesFixture {
+protected:
+    // Flies the first plane (column 0) to the tick before its crash.
+    void flyToTheCrash(int mode = 2, const char *question = "1+1")
+    {
+        startGame(mode, 0, question);
+        tick(32);
+    }
+    // Runs `events` in the first event round of the next sequence only.
+    void inThePause(std::function<void()> events)
+    {
+        view.onProcessEvents = [this, events, done = false]() mutable {
+            if (done)
+                return;
+            done = true;
+            events();
+        };
+    }
+    void loseLives(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            press(keyShift);
+    }
+};
+
+TEST_F(Sequences, GameOverStopsAMissileInFlight)
+{
+    startGame(2, 11, "1+1");
+    loseLives(4);
+    type("2");
+    rules.Timer3_Timer();
+    loseLives(1);
+
+    EXPECT_FALSE(state().playing);
+    EXPECT_FALSE(view.timer(Timer::Timer1));
+    EXPECT_FALSE(view.timer(Timer::Timer3));
+    EXPECT_FALSE(view.visible(Element::LabBob));
+    EXPECT_EQ(view.highScores.size(), 1u);
+}
+
+TEST_F(Sequences, NoPlaneAfterTheLastLifeIsLostInACrashPause)
+{
+    flyToTheCrash();
+    loseLives(4);
+    inThePause([&] { loseLives(1); });
+    tick();
+
+    EXPECT_FALSE(state().playing);
+    EXPECT_FALSE(view.timer(Timer::Timer1));
+    EXPECT_FALSE(view.visible(Element::LabM));
+    EXPECT_EQ(view.highScores.size(), 1u);
+    EXPECT_EQ(view.houseHides, std::vector<int>{0});
+}
+
+TEST_F(Sequences, NoPlaneAfterTheLastLifeIsLostInAHitPause)
+{
+    startGame(2, 11, "1+1");
+    loseLives(4);
+    type("2");
+    inThePause([&] { loseLives(1); });
+    missileTicksUntilHit();
+
+    EXPECT_FALSE(state().playing);
+    EXPECT_FALSE(view.timer(Timer::Timer1));
+    EXPECT_FALSE(view.timer(Timer::Timer3));
+    EXPECT_FALSE(view.visible(Element::LabM));
+    EXPECT_EQ(view.highScores.size(), 1u);
+}
+
+TEST_F(Sequences, ANewGamePickedInACrashPauseIsLeftAlone)
+{
+    flyToTheCrash();
+    inThePause([&] { startGame(3, 5, "8-4"); });
+    tick();
+
+    EXPECT_TRUE(state().playing);
+    EXPECT_EQ(state().grade, 3);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(state().colState[i], "") << "column " << i;
+    // One plane only: a second launch would have taken the next slot and
+    // picked another problem.
+    EXPECT_EQ(state().targetCol, 5);
+    EXPECT_EQ(state().orderPos, 1);
+    EXPECT_EQ(state().sAnswer, "4");
+    EXPECT_TRUE(random.script.empty());
+    EXPECT_EQ(view.playfield, (std::vector<SpriteDraw>{{Sprite::Plane, -18, 0}}));
+}
+
+TEST_F(Sequences, ANewGamePickedInAHitPauseIsLeftAlone)
+{
+    startGame(2, 11, "1+1");
+    type("2");
+    inThePause([&] { startGame(3, 5, "8-4"); });
+    missileTicksUntilHit();
+
+    EXPECT_EQ(state().grade, 3);
+    EXPECT_EQ(state().score, 0);
+    EXPECT_EQ(state().orderPos, 1);
+    EXPECT_EQ(state().sAnswer, "4");
+    EXPECT_TRUE(view.timer(Timer::Timer1));
+    EXPECT_TRUE(random.script.empty());
+}
+
+TEST_F(Sequences, NoKeyAnswersACrashedPlane)
+{
+    // A "0", or the crashed plane's own answer, typed in the crash pause.
+    for (const char *typed : {"0", "2"}) {
+        SCOPED_TRACE(typed);
+        view = RecordingView();
+        flyToTheCrash();
+        inThePause([&] { type(typed); });
+        tick();
+        EXPECT_EQ(state().lifeIdx, 3);
+        EXPECT_EQ(state().score, 0);
+        EXPECT_EQ(view.sounds, (std::vector<int>{101, 103}));
+        EXPECT_FALSE(view.timer(Timer::Timer3));
+    }
+}
+
+TEST_F(Sequences, OnePlaneOneReward)
+{
+    startGame(2, 11, "5+5");
+    type("10");
+    ASSERT_EQ(state().score, 490);
+    rules.Timer3_Timer();
+    const float missileY = state().missileY;
+
+    type("10");
+    EXPECT_EQ(state().score, 490);
+    EXPECT_EQ(view.interval(Timer::Timer1), 490);
+    EXPECT_EQ(view.sounds, std::vector<int>{104});
+    EXPECT_EQ(state().typedText, "");
+    EXPECT_EQ(state().missileY, missileY);
+
+    // Wrong keys still cost a life meanwhile.
+    press(keyShift);
+    EXPECT_EQ(state().lifeIdx, 3);
+}
+
+TEST_F(Sequences, RepeatingTheAnswerInAHitPauseFiresNothing)
+{
+    startGame(2, 11, "1+1");
+    type("2");
+    nextPlaneAt(11, "1+2");
+    inThePause([&] { type("2"); });
+    missileTicksUntilHit();
+
+    EXPECT_EQ(state().score, 490);
+    EXPECT_FALSE(view.timer(Timer::Timer3));
+    EXPECT_FALSE(view.visible(Element::LabBob));
+    // The new plane flies on unanswered instead of being shot down.
+    EXPECT_EQ(missileTicksUntilHit(3), -1);
+    EXPECT_TRUE(view.visible(Element::LabM));
+}
+
+TEST_F(Sequences, ANewGameStopsTheOldMissile)
+{
+    startGame(2, 11, "1+1");
+    type("2");
+    rules.Timer3_Timer();
+    startGame(2, 11, "1+2");
+
+    EXPECT_FALSE(view.timer(Timer::Timer3));
+    EXPECT_FALSE(view.visible(Element::LabBob));
+    EXPECT_EQ(state().missileY, 320.0f);
+}
+
+TEST_F(Sequences, EachPlaneStartsWithNothingTyped)
+{
+    // A "1" pending when the plane crashes...
+    flyToTheCrash(2, "5+5");
+    type("1");
+    nextPlaneAt(11, "3+4");
+    tick();
+    EXPECT_EQ(state().typedText, "");
+    EXPECT_EQ(view.caption(Caption::LabKey), "");
+    // ...does not turn the next plane's "7" into "17".
+    type("7");
+    EXPECT_TRUE(state().shot);
+
+    // Nor does one pending when a new game starts.
+    startGame(2, 11, "5+5");
+    type("1");
+    startGame(2, 11, "3+4");
+    type("7");
+    EXPECT_TRUE(state().shot);
+    EXPECT_EQ(state().lifeIdx, 4);
+}
+
+TEST_F(Sequences, PickingAModeRestartsTheGame)
+{
+    EXPECT_TRUE(view.modeChecked.empty());
+    startGame(2, 11, "1+1");
+    loseLives(2);
+    type("2");
+    startGame(4, 3, "9+9");
+
+    EXPECT_EQ(view.modeChecked, (std::map<int, bool>{{1, false}, {2, false}, {4, true}}));
+    EXPECT_EQ(state().score, 0);
+    EXPECT_EQ(state().lifeIdx, 4);
+    EXPECT_EQ(view.caption(Caption::Label1), "0");
+    EXPECT_EQ(view.caption(Caption::Label2), "9+9");
+    EXPECT_EQ(view.caption(Caption::LabM), "\r9+9");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(view.visible(Element::PicBall, i));
+    EXPECT_TRUE(view.keysPreviewed);
+}
+
+} // namespace
