@@ -1,17 +1,6 @@
-#include "Assets.h"
 #include "SoundPlayer.h"
 
 namespace pelorin {
-
-QImage Assets::bitmap(int)
-{
-    return {};
-}
-
-QByteArray Assets::sound(int)
-{
-    return {};
-}
 
 SoundPlayer::SoundPlayer(QObject *parent)
     : QObject(parent)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace pelorin::tools {
+
+// An uncompressed 24-bit BMP (BITMAPINFOHEADER, rows bottom-up, padded to
+// four bytes). Written by hand so that the bytes never depend on the
+// image library's choices.
+QByteArray encodeBmp24(const QImage &image);
+
+} // namespace pelorin::tools
