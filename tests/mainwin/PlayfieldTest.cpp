@@ -143,8 +143,21 @@ void PlayfieldTest::showsTheBufferWhenPainted()
 
     const QImage shown = playfield.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-    QCOMPARE(shown.size(), background.size());
-    QCOMPARE(shown, playfield.buffer());
+    // On a scaled screen each buffer pixel becomes a block of whole screen
+    // pixels of its own colour: smoothing would blend neighbours.
+    const int scale = qRound(shown.devicePixelRatio());
+    QVERIFY(scale >= 1);
+    QCOMPARE(shown.size(), background.size() * scale);
+    const QImage &buffer = playfield.buffer();
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != buffer.pixel(x / scale, y / scale))
+                QFAIL(qPrintable(QString("screen pixel (%1, %2) at scale %3 is %4, the buffer's %5")
+                                     .arg(x).arg(y).arg(scale)
+                                     .arg(shown.pixel(x, y), 0, 16)
+                                     .arg(buffer.pixel(x / scale, y / scale), 0, 16)));
+        }
+    }
 }
 
 QTEST_MAIN(PlayfieldTest)
