@@ -1,0 +1,76 @@
+#include "Form3.h"
+
+#include "WindowFont.h"
+
+#include <QCloseEvent>
+#include <QPalette>
+#include <QScreen>
+
+namespace pelorin {
+
+namespace {
+// The window's top-left, from the screen's top-left.
+constexpr QPoint placeOnScreen(147, 133);
+} // namespace
+
+QString Form3::helpText()
+{
+    return QStringLiteral("游戏目的：帮助儿童提高口算能力。\r\n\r\n"
+                          "玩法：在“开始”菜单里选一种玩法。每架飞机带着一道算式飞来，"
+                          "用数字键打出得数。答对了，导弹就飞上去把飞机打下来；"
+                          "答得越早，得分越多，太晚还会扣分。"
+                          "打错一个键就算答错，会丢掉一个小球，一共有五个小球。"
+                          "没人回答的飞机会撞毁一座房子。房子全被撞毁，或者五个小球都丢了，游戏就结束。"
+                          "每答对一题，飞机就飞得更快。"
+                          "每架飞机只能答对一次，新飞机来了要重新打得数；"
+                          "飞机撞了房子以后，要等下一架飞机来了再答。");
+}
+
+Form3::Form3(QWidget *mainWindow)
+    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , lock_(mainWindow, this)
+{
+    setWindowTitle(QStringLiteral("玩法"));
+    setFixedSize(344, 253);
+    setFont(chineseFont(9));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    Label1_ = new QLabel(this);
+    Label1_->setGeometry(16, 24, 313, 217);
+    Label1_->setTextFormat(Qt::PlainText);
+    Label1_->setWordWrap(true);
+    Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1_->setAutoFillBackground(true);
+}
+
+void Form3::open()
+{
+    lock_.acquire();
+    Form_Load();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form3::Form_Load()
+{
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    move(screen->geometry().topLeft() + placeOnScreen);
+    Label1_->setText(helpText());
+}
+
+void Form3::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void Form3::Form_Unload()
+{
+    lock_.release();
+}
+
+} // namespace pelorin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "HighScoreList.h"
+
+#include <QString>
+
+namespace pelorin {
+
+// Where the list files live: the program's own folder when the program can
+// write there (a copy unpacked and run from a folder), otherwise the player's
+// data folder (an installed program in a system folder).
+QString highScoreFolder(const QString &programFolder);
+
+// sPath joined with "qtvax" + mode + ".tmp".
+QString listFileName(const QString &sPath, int grd);
+
+struct LoadedHighScores {
+    enum class Outcome {
+        Read,         // the file was there and has been read
+        Created,      // there was no file: a new list with ten "0,0" lines
+        CreateFailed, // there was no file and none could be written
+        Unreadable,   // a file is there but could not be read; it is left alone
+    };
+    Outcome outcome = Outcome::Read;
+    HighScoreList list;
+    // False when nothing at all could be read from an unreadable file.
+    bool anythingRead = true;
+};
+
+// Reads the list, or creates it when there is no file. A file that exists but
+// cannot be read is never replaced.
+LoadedHighScores loadHighScores(const QString &listFile);
+
+// Replaces the file with a complete new one in one step: the old file stays
+// intact if anything fails. Creates the folder if needed.
+bool saveHighScores(const QString &listFile, const HighScoreList &list);
+
+} // namespace pelorin

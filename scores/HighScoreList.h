@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+namespace pelorin {
+
+// One mode's top ten, best first, as kept in its list file: one line per
+// entry, the name, a comma and the score in decimal, each line ended by CR LF.
+struct HighScoreList {
+    static constexpr int entries = 10;
+
+    std::array<QString, entries> topName;
+    std::array<qint32, entries> topScore{};
+
+    // The list a new file starts with: ten entries "0" with 0 points.
+    static HighScoreList fresh();
+
+    bool operator==(const HighScoreList &) const = default;
+};
+
+// Text of a list file: UTF-8, or GB18030 for bytes that are not valid UTF-8
+// (lists written on older Chinese Windows systems are GBK, a subset of it).
+QString decodeListText(const QByteArray &bytes);
+
+// Reads the first ten lines into the slots; missing slots stay "0" and 0.
+// A line is split at its last comma so a name may itself hold commas; a line
+// without a comma is all score text. Score text that is not a 32-bit decimal
+// number reads as 0. Lines end in CR LF, LF or CR.
+HighScoreList parseHighScores(const QByteArray &bytes);
+
+// The file's bytes: ten lines in UTF-8, each ended by CR LF.
+QByteArray highScoreBytes(const HighScoreList &list);
+
+// The best slot whose score is strictly lower than fcount, or -1: an equal
+// score does not displace an entry.
+int computeNewRank(const HighScoreList &list, qint32 fcount);
+
+// The list with name and fcount inserted at newRank (0 to 9); the last entry
+// drops out. Line breaks in the name become spaces so the file keeps ten lines.
+HighScoreList withNewEntry(const HighScoreList &list, int newRank, const QString &name, qint32 fcount);
+
+} // namespace pelorin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace pelorin {
+
+// Keeps the main window disabled while any secondary window is open. The
+// secondary windows of one main window share a count kept on that window, so
+// it is enabled again only when the last of them closes.
+class MainWindowLock {
+public:
+    // window is the secondary window that holds the lock.
+    MainWindowLock(QWidget *mainWindow, QWidget *window);
+    ~MainWindowLock();
+    MainWindowLock(const MainWindowLock &) = delete;
+    MainWindowLock &operator=(const MainWindowLock &) = delete;
+
+    // Both may be called more than once; only the first call after the other counts.
+    void acquire();
+    void release();
+
+    bool held() const { return held_; }
+
+private:
+    QPointer<QWidget> mainWindow_;
+    QWidget *window_;
+    bool held_ = false;
+};
+
+} // namespace pelorin

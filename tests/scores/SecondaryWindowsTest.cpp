@@ -1,0 +1,80 @@
+// The main window is disabled while any secondary window is open, and
+// enabled again only when the last of them closes, in every order.
+#include "Form2.h"
+#include "Form3.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pelorin;
+
+class SecondaryWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void openAndClose_data();
+    void openAndClose();
+    void keysStillReachTheNameBox();
+};
+
+void SecondaryWindowsTest::openAndClose_data()
+{
+    // Steps: "S" opens the high scores, "s" closes them; "H" and "h" the help.
+    // expected: the main window's enabled state after each step.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("scores alone") << "Ss" << "01";
+    QTest::newRow("help alone") << "Hh" << "01";
+    QTest::newRow("help closed first") << "SHhs" << "0001";
+    QTest::newRow("scores closed first") << "SHsh" << "0001";
+    QTest::newRow("help opened first, closed first") << "HShs" << "0001";
+    QTest::newRow("help opened first, closed last") << "HSsh" << "0001";
+    QTest::newRow("opened twice") << "SSHHhs" << "000001";
+    QTest::newRow("closed twice") << "Hhh" << "011";
+    QTest::newRow("again and again") << "ShSHsHhh" << "00000011";
+}
+
+void SecondaryWindowsTest::openAndClose()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, expected);
+
+    QWidget mainWindow;
+    mainWindow.show();
+    QTemporaryDir folder;
+    Form2 scores(&mainWindow, {});
+    scores.sPath = folder.path();
+    Form3 help(&mainWindow);
+
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        switch (steps.at(i).unicode()) {
+        case 'S': scores.open(); break;
+        case 's': scores.close(); break;
+        case 'H': help.open(); break;
+        case 'h': help.close(); break;
+        }
+        const QString at = QStringLiteral("after step %1 of %2").arg(i + 1).arg(steps);
+        QVERIFY2(mainWindow.isEnabled() == (expected.at(i) == u'1'), qPrintable(at));
+        // An open secondary window stays usable although its parent is disabled.
+        QVERIFY2(!scores.isVisible() || scores.isEnabled(), qPrintable(at));
+        QVERIFY2(!help.isVisible() || help.isEnabled(), qPrintable(at));
+    }
+}
+
+void SecondaryWindowsTest::keysStillReachTheNameBox()
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    QTemporaryDir folder;
+    Form3 help(&mainWindow);
+    Form2 scores(&mainWindow, {});
+    scores.sPath = folder.path();
+    help.open();
+    scores.open();
+    QVERIFY(scores.Text1()->isEnabled());
+    QTest::keyClicks(scores.Text1(), "Max");
+    QCOMPARE(scores.Text1()->text(), QStringLiteral("Max"));
+}
+
+QTEST_MAIN(SecondaryWindowsTest)
+#include "SecondaryWindowsTest.moc"
