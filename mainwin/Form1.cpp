@@ -1,6 +1,8 @@
 #include "Form1.h"
 
 #include "Assets.h"
+#include "Form2.h"
+#include "Form3.h"
 #include "GameFonts.h"
 #include "KeyCodes.h"
 
@@ -77,6 +79,8 @@ Form1::Form1(QWidget *parent)
     createElements();
     createMenu();
     Form_Load();
+    highScores_ = new Form2(this, [this](int number) { highScoreSound_.Play(number); });
+    howToPlay_ = new Form3(this);
 }
 
 Form1::~Form1() = default;
@@ -107,7 +111,7 @@ void Form1::createElements()
 
     Label2 = makeLabel(Pict, "Label2", {8, 8, 57, 17}, questionColour);
     for (int i = 0; i < lifeBalls; ++i) {
-        auto *ball = new QLabel(Pict);
+        auto *ball = new PictureBox(Pict);
         ball->setObjectName(QStringLiteral("PicBall(%1)").arg(i));
         ball->setGeometry(240 + 16 * i, 8, 16, 16);
         PicBall[i] = ball;
@@ -122,11 +126,10 @@ void Form1::createElements()
     Picbg->setObjectName(QStringLiteral("Picbg"));
     Picbg->move(0, topBarHeight);
 
-    auto *house = new QLabel(Picbg);
+    auto *house = new PictureBox(Picbg);
     house->setObjectName(QStringLiteral("PicWa(0)"));
     house->setGeometry(0, 0, 49, 25);
-    house->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    fillBackground(house, houseBackground);
+    house->setBackgroundColour(houseBackground);
     PicWa.push_back(house);
 
     LabM = makeLabel(Picbg, "LabM", {0, 0, 50, 32}, red, Qt::AlignHCenter | Qt::AlignTop);
@@ -164,8 +167,8 @@ void Form1::Form_Load()
     sPath = QCoreApplication::applicationDirPath() + QDir::separator();
 
     const QPixmap ball = picture(109);
-    for (QLabel *each : PicBall)
-        each->setPixmap(ball);
+    for (PictureBox *each : PicBall)
+        each->setPicture(ball);
     rules_.setStartupValues();
 
     QMainWindow::move(windowLeft / twipsPerPixel, windowTop / twipsPerPixel);
@@ -174,8 +177,8 @@ void Form1::Form_Load()
     LabKey->move(game.colN * game.colW - 100, LabKey->y());
     LabKey->clear();
 
-    QLabel *house = PicWa[0];
-    house->setPixmap(picture(103));
+    PictureBox *house = PicWa[0];
+    house->setPicture(picture(103));
     house->move(0, game.rowH + game.rowN * game.rowH);
 
     Picbob = SpritePair(Assets::bitmap(104), Assets::bitmap(105));
@@ -184,7 +187,7 @@ void Form1::Form_Load()
     LabM->setGeometry(0, LabM->y(), game.colW, game.rowH);
 
     for (int i = 1; i < game.colN; ++i) {
-        QLabel *copy = copyOfHouse(*PicWa[0]);
+        PictureBox *copy = copyOfHouse(*PicWa[0]);
         copy->setObjectName(QStringLiteral("PicWa(%1)").arg(i));
         copy->move(PicWa[i - 1]->x() + game.colW, copy->y());
         copy->show();
@@ -199,15 +202,13 @@ void Form1::Form_Load()
     }
 }
 
-QLabel *Form1::copyOfHouse(const QLabel &house)
+PictureBox *Form1::copyOfHouse(const PictureBox &house)
 {
-    auto *copy = new QLabel(house.parentWidget());
+    auto *copy = new PictureBox(house.parentWidget());
     copy->hide();
     copy->setGeometry(house.geometry());
-    copy->setAlignment(house.alignment());
-    copy->setPalette(house.palette());
-    copy->setAutoFillBackground(house.autoFillBackground());
-    copy->setPixmap(house.pixmap());
+    copy->setBackgroundColour(house.backgroundColour());
+    copy->setPicture(house.picture());
     // Below the plane and the missile, as the first house is.
     copy->stackUnder(LabM);
     return copy;
@@ -222,7 +223,8 @@ void Form1::previewKeysOf(QWidget *widget)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    // A disabled window (a secondary window is open) takes no keys.
+    if (event->type() == QEvent::KeyPress && isEnabled()) {
         auto *widget = qobject_cast<QWidget *>(watched);
         if (widget && widget->window() == this) {
             const auto *key = static_cast<QKeyEvent *>(event);
@@ -256,6 +258,7 @@ void Form1::b1_Click(int index)
 
 void Form1::Mhow_Click()
 {
+    howToPlay_->open();
 }
 
 void Form1::Form_KeyDown(int keyCode, int shift)
@@ -368,8 +371,11 @@ void Form1::processEvents()
     repaint();
 }
 
-void Form1::showHighScores(int /*grd*/, std::int32_t /*fcount*/)
+void Form1::showHighScores(int grd, std::int32_t fcount)
 {
+    highScores_->grd = grd;
+    highScores_->fcount = fcount;
+    highScores_->open();
 }
 
 } // namespace pelorin

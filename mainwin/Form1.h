@@ -2,6 +2,7 @@
 
 #include "ClockRandom.h"
 #include "GameRules.h"
+#include "PictureBox.h"
 #include "Playfield.h"
 #include "SoundPlayer.h"
 #include "TickTimer.h"
@@ -17,6 +18,9 @@ class QLabel;
 class QMenu;
 
 namespace pelorin {
+
+class Form2;
+class Form3;
 
 // The main window: the menu, the top bar with the question, the lives and the
 // score, and the playfield with the houses, the plane and the missile. It is
@@ -61,6 +65,8 @@ public:
     GameRules &rules() { return rules_; }
     Playfield &playfield() { return *Picbg; }
     TickTimer &timer(Timer which) { return which == Timer::Timer1 ? Timer1 : Timer3; }
+    Form2 &highScoreWindow() { return *highScores_; }
+    Form3 &helpWindow() { return *howToPlay_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -70,21 +76,23 @@ private:
     void createElements();
     void createMenu();
     void Form_Load();
-    QLabel *copyOfHouse(const QLabel &house);
+    PictureBox *copyOfHouse(const PictureBox &house);
     void previewKeysOf(QWidget *widget);
 
     ClockRandom random_;
     GameRules rules_;
     SoundPlayer sound_;
+    // The high-score window plays with a buffer of its own.
+    SoundPlayer highScoreSound_;
 
     QWidget *client = nullptr;
     QWidget *Pict = nullptr;
     QLabel *Label2 = nullptr;
-    std::array<QLabel *, lifeBalls> PicBall{};
+    std::array<PictureBox *, lifeBalls> PicBall{};
     QLabel *Label1 = nullptr;
     QLabel *LabKey = nullptr;
     Playfield *Picbg = nullptr;
-    std::vector<QLabel *> PicWa;
+    std::vector<PictureBox *> PicWa;
     QLabel *LabM = nullptr;
     QLabel *LabBob = nullptr;
 
@@ -99,6 +107,9 @@ private:
 
     TickTimer Timer1;
     TickTimer Timer3;
+
+    Form2 *highScores_ = nullptr;
+    Form3 *howToPlay_ = nullptr;
 };
 
 } // namespace pelorin

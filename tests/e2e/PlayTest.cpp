@@ -57,6 +57,7 @@ private:
     QImage playfield() const { return client().copy(QRect(QPoint(0, topBarHeight), playfieldSize)); }
     bool ballShown(const QImage &screen, int ball) const;
     bool questionShown(const QImage &screen) const;
+    QRect windowRect(const QString &window) const;
     bool planeOnItsPath(const QImage &screen, const QImage &background, QString *found) const;
     void pressKey(const QString &key);
 
@@ -78,14 +79,7 @@ void PlayTest::initTestCase()
                    .section('\n', 0, 0);
     QVERIFY2(!windowId.isEmpty(), "the game's window did not appear");
 
-    const QStringList geometry = run("xdotool", {"getwindowgeometry", "--shell", windowId}).split('\n');
-    QPoint windowPos;
-    for (const QString &line : geometry) {
-        if (line.startsWith("X="))
-            windowPos.setX(line.mid(2).toInt());
-        else if (line.startsWith("Y="))
-            windowPos.setY(line.mid(2).toInt());
-    }
+    const QPoint windowPos = windowRect(windowId).topLeft();
     // The client area starts where the top bar's blue does, under the menu bar.
     QScreen *screen = QGuiApplication::primaryScreen();
     int menuHeight = -1;
@@ -140,6 +134,23 @@ bool PlayTest::questionShown(const QImage &screen) const
             if ((screen.pixel(x, y) | 0xff000000) == questionYellow)
                 return true;
     return false;
+}
+
+QRect PlayTest::windowRect(const QString &window) const
+{
+    QRect rect;
+    for (const QString &line : run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
+        const int value = line.section('=', 1).toInt();
+        if (line.startsWith("X="))
+            rect.moveLeft(value);
+        else if (line.startsWith("Y="))
+            rect.moveTop(value);
+        else if (line.startsWith("WIDTH="))
+            rect.setWidth(value);
+        else if (line.startsWith("HEIGHT="))
+            rect.setHeight(value);
+    }
+    return rect;
 }
 
 bool PlayTest::planeOnItsPath(const QImage &screen, const QImage &background, QString *found) const
@@ -249,10 +260,24 @@ void PlayTest::playsAGameToTheEnd()
         QVERIFY(ballShown(client(), 0));
     }
 
-    // The fifth ends the game: no ball, and the plane leaves the playfield.
+    // The fifth ends the game: no ball left, the high-score window opens,
+    // and the plane has left the playfield.
     pressKey("F5");
     QTRY_VERIFY_WITH_TIMEOUT(!ballShown(client(), 0), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(playfield() == background, 3000);
+    const QString scoresWindow = run(QStringLiteral("timeout"),
+                                     {"10", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^排行榜$"})
+                                     .section('\n', 0, 0);
+    QVERIFY2(!scoresWindow.isEmpty(), "the high-score window did not open");
+    const QRect covered = windowRect(scoresWindow).translated(-origin - QPoint(0, topBarHeight));
+    auto planeGone = [&] {
+        const QImage now = playfield();
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < clientWidth; ++x)
+                if (!covered.contains(x, y) && now.pixel(x, y) != background.pixel(x, y))
+                    return false;
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(planeGone(), 3000);
 }
 
 QTEST_MAIN(PlayTest)

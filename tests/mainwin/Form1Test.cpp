@@ -1,4 +1,6 @@
 #include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -44,6 +46,7 @@ private slots:
     void wrongKeysCostLivesWhereverTheFocusIs();
     void autoRepeatedKeysCount();
     void timersNeverRunFasterThanTheClockTick();
+    void helpWindowLocksTheMainWindowWhileTheGameGoesOn();
 
 private:
     QWidget *child(const QString &name) const;
@@ -119,7 +122,7 @@ void Form1Test::topBarAfterLoad()
     QCOMPARE(textColour(question), QColor(0xff, 0xff, 0x00));
 
     for (int i = 0; i < 5; ++i) {
-        QLabel *ball = label(QStringLiteral("PicBall(%1)").arg(i));
+        QWidget *ball = child(QStringLiteral("PicBall(%1)").arg(i));
         QCOMPARE(ball->geometry(), QRect(240 + 16 * i, 8, 16, 16));
         QVERIFY(ball->isHidden());
     }
@@ -142,12 +145,13 @@ void Form1Test::housesSitSideBySide()
     QWidget *field = child("Picbg");
     QCOMPARE(field->geometry(), QRect(0, 32, 608, 427));
     for (int i = 0; i < 12; ++i) {
-        QLabel *house = label(QStringLiteral("PicWa(%1)").arg(i));
+        auto *house = qobject_cast<pelorin::PictureBox *>(child(QStringLiteral("PicWa(%1)").arg(i)));
+        QVERIFY(house);
         QCOMPARE(house->parentWidget(), field);
         QCOMPARE(house->geometry(), QRect(50 * i, 352, 49, 25));
         QVERIFY(house->isVisible());
-        QCOMPARE(background(house), QColor(0xff, 0xe0, 0xc0));
-        QVERIFY(house->autoFillBackground());
+        QCOMPARE(house->backgroundColour(), QColor(0xff, 0xe0, 0xc0));
+        QCOMPARE(house->picture().size(), QSize(50, 40));
     }
     QVERIFY(!form->findChild<QWidget *>("PicWa(12)"));
 }
@@ -236,7 +240,7 @@ void Form1Test::pickingAModeStartsAGame()
     QVERIFY(!question.isEmpty());
     QCOMPARE(plane->text(), "\n" + question);
     for (int i = 0; i < 5; ++i)
-        QVERIFY(label(QStringLiteral("PicBall(%1)").arg(i))->isVisible());
+        QVERIFY(child(QStringLiteral("PicBall(%1)").arg(i))->isVisible());
     QCOMPARE(child("Pict"), QApplication::focusWidget());
 
     action("b1(2)")->trigger();
@@ -249,19 +253,29 @@ void Form1Test::wrongKeysCostLivesWhereverTheFocusIs()
     action("b1(1)")->trigger();
     // Shift and F5 are never an answer.
     QTest::keyClick(child("Pict"), Qt::Key_Shift);
-    QVERIFY(label("PicBall(4)")->isHidden());
+    QVERIFY(child("PicBall(4)")->isHidden());
     QTest::keyClick(child("Picbg"), Qt::Key_F5);
-    QVERIFY(label("PicBall(3)")->isHidden());
+    QVERIFY(child("PicBall(3)")->isHidden());
     QTest::keyClick(form, Qt::Key_F5);
     QTest::keyClick(label("LabM"), Qt::Key_F5);
-    QVERIFY(label("PicBall(0)")->isVisible());
+    QVERIFY(child("PicBall(0)")->isVisible());
     QVERIFY(form->timer(Timer::Timer1).isActive());
 
+    QVERIFY(!form->highScoreWindow().isVisible());
     QTest::keyClick(child("Pict"), Qt::Key_F5);
-    QVERIFY(label("PicBall(0)")->isHidden());
+    QVERIFY(child("PicBall(0)")->isHidden());
     QVERIFY(!form->rules().state().playing);
     QVERIFY(!form->timer(Timer::Timer1).isActive());
     QVERIFY(label("LabM")->isHidden());
+
+    // The game over hands the mode and the score to the high-score window.
+    pelorin::Form2 &scores = form->highScoreWindow();
+    QVERIFY(scores.isVisible());
+    QCOMPARE(scores.grd, 1);
+    QCOMPARE(scores.fcount, 0);
+    QVERIFY(!form->isEnabled());
+    scores.close();
+    QVERIFY(form->isEnabled());
 }
 
 void Form1Test::autoRepeatedKeysCount()
@@ -269,7 +283,7 @@ void Form1Test::autoRepeatedKeysCount()
     action("b1(1)")->trigger();
     QKeyEvent repeated(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(child("Pict"), &repeated);
-    QVERIFY(label("PicBall(4)")->isHidden());
+    QVERIFY(child("PicBall(4)")->isHidden());
 }
 
 void Form1Test::timersNeverRunFasterThanTheClockTick()
@@ -280,6 +294,29 @@ void Form1Test::timersNeverRunFasterThanTheClockTick()
     QCOMPARE(form->timer(Timer::Timer1).interval(), 16);
     form->setTimerInterval(Timer::Timer1, 490);
     QCOMPARE(form->timer(Timer::Timer1).interval(), 490);
+}
+
+void Form1Test::helpWindowLocksTheMainWindowWhileTheGameGoesOn()
+{
+    action("b1(5)")->trigger();
+    const QImage house = child("PicWa(0)")->grab().toImage();
+    const QImage ball = child("PicBall(0)")->grab().toImage();
+    action("Mhow")->trigger();
+    pelorin::Form3 &help = form->helpWindow();
+    QVERIFY(help.isVisible());
+    QVERIFY(!form->isEnabled());
+    // Pictures are not greyed out while the window waits.
+    QCOMPARE(child("PicWa(0)")->grab().toImage(), house);
+    QCOMPARE(child("PicBall(0)")->grab().toImage(), ball);
+
+    QTest::keyClick(child("Pict"), Qt::Key_F5);
+    QVERIFY(child("PicBall(4)")->isVisible());
+    QVERIFY(form->timer(Timer::Timer1).isActive());
+
+    help.close();
+    QVERIFY(form->isEnabled());
+    QTest::keyClick(child("Pict"), Qt::Key_F5);
+    QVERIFY(child("PicBall(4)")->isHidden());
 }
 
 QTEST_MAIN(Form1Test)
