@@ -27,11 +27,19 @@ bool somethingAt(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
+// An installed program sits in the bin folder of a tree that also holds its
+// desktop entry. Root can write there, but lists do not belong in /usr/bin.
+bool isInstalledTree(const QString &programFolder)
+{
+    return QFileInfo::exists(
+        QDir(programFolder).filePath(QStringLiteral("../share/applications/org.pelorin.Pelorin.desktop")));
+}
+
 } // namespace
 
 QString highScoreFolder(const QString &programFolder)
 {
-    if (!programFolder.isEmpty() && canWriteIn(programFolder))
+    if (!programFolder.isEmpty() && !isInstalledTree(programFolder) && canWriteIn(programFolder))
         return programFolder;
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }

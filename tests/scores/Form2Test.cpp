@@ -3,6 +3,8 @@
 #include "Form2.h"
 
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QTemporaryDir>
@@ -118,6 +120,8 @@ void Form2Test::layout()
     QCOMPARE(f.form->Labt()->palette().color(QPalette::WindowText), QColor(Qt::red));
     QVERIFY(f.form->Labt()->font().bold());
     QCOMPARE(f.form->Labt()->font().pointSizeF(), 9.0);
+    if (QFontDatabase::families().contains(QStringLiteral("WenQuanYi Micro Hei")))
+        QCOMPARE(QFontInfo(f.form->Labt()->font()).family(), QStringLiteral("WenQuanYi Micro Hei"));
     QVERIFY(f.form->Labt()->alignment() & Qt::AlignHCenter);
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(f.form->Label1(i)->geometry(), QRect(24, 80 + 24 * i, 81, 25));

@@ -322,6 +322,12 @@ void HighScoreFileTest::folderChoice()
     QCOMPARE(highScoreFolder(folder.filePath("plain")), dataFolder);
     QCOMPARE(highScoreFolder(folder.filePath("missing")), dataFolder);
 
+    // An installed tree, even a writable one (root, or a staging DESTDIR).
+    QVERIFY(QDir().mkpath(folder.filePath("usr/bin")));
+    QVERIFY(QDir().mkpath(folder.filePath("usr/share/applications")));
+    QVERIFY(writeFile(folder.filePath("usr/share/applications/org.pelorin.Pelorin.desktop"), "[Desktop Entry]\n"));
+    QCOMPARE(highScoreFolder(folder.filePath("usr/bin")), dataFolder);
+
     if (!runningAsRoot()) {
         const QString readOnly = folder.filePath("installed");
         QVERIFY(QDir().mkdir(readOnly));
