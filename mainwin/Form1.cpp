@@ -79,8 +79,6 @@ Form1::Form1(QWidget *parent)
     createElements();
     createMenu();
     Form_Load();
-    highScores_ = new Form2(this, [this](int number) { highScoreSound_.Play(number); });
-    howToPlay_ = new Form3(this);
 }
 
 Form1::~Form1() = default;
@@ -144,6 +142,13 @@ void Form1::createElements()
 
 void Form1::createMenu()
 {
+    // The desktop's size in a family with the Chinese glyphs: no search
+    // through the installed fonts for them.
+    QFont menuFont = menuBar()->font();
+    if (!GameFonts::chineseFamily().isEmpty())
+        menuFont.setFamily(GameFonts::chineseFamily());
+    menuBar()->setFont(menuFont);
+
     beg = menuBar()->addMenu(QStringLiteral("开始"));
     beg->setObjectName(QStringLiteral("beg"));
     for (int index = 1; index <= modes; ++index) {
@@ -157,6 +162,8 @@ void Form1::createMenu()
     helpM->setObjectName(QStringLiteral("helpM"));
     Mhow = helpM->addAction(QStringLiteral("玩法"));
     Mhow->setObjectName(QStringLiteral("Mhow"));
+    beg->setFont(menuFont);
+    helpM->setFont(menuFont);
     connect(Mhow, &QAction::triggered, this, &Form1::Mhow_Click);
 }
 
@@ -258,7 +265,22 @@ void Form1::b1_Click(int index)
 
 void Form1::Mhow_Click()
 {
-    howToPlay_->open();
+    helpWindow().open();
+}
+
+Form2 &Form1::highScoreWindow()
+{
+    // Made when first needed: the start-up does not wait for it.
+    if (!highScores_)
+        highScores_ = new Form2(this, [this](int number) { highScoreSound_.Play(number); });
+    return *highScores_;
+}
+
+Form3 &Form1::helpWindow()
+{
+    if (!howToPlay_)
+        howToPlay_ = new Form3(this);
+    return *howToPlay_;
 }
 
 void Form1::Form_KeyDown(int keyCode, int shift)
@@ -373,9 +395,10 @@ void Form1::processEvents()
 
 void Form1::showHighScores(int grd, std::int32_t fcount)
 {
-    highScores_->grd = grd;
-    highScores_->fcount = fcount;
-    highScores_->open();
+    Form2 &window = highScoreWindow();
+    window.grd = grd;
+    window.fcount = fcount;
+    window.open();
 }
 
 } // namespace pelorin

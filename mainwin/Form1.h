@@ -65,8 +65,8 @@ public:
     GameRules &rules() { return rules_; }
     Playfield &playfield() { return *Picbg; }
     TickTimer &timer(Timer which) { return which == Timer::Timer1 ? Timer1 : Timer3; }
-    Form2 &highScoreWindow() { return *highScores_; }
-    Form3 &helpWindow() { return *howToPlay_; }
+    Form2 &highScoreWindow();
+    Form3 &helpWindow();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -108,6 +108,7 @@ private:
     TickTimer Timer1;
     TickTimer Timer3;
 
+    // One of each for the program's life, made when first opened.
     Form2 *highScores_ = nullptr;
     Form3 *howToPlay_ = nullptr;
 };

@@ -1,6 +1,8 @@
 // Start-up and CPU probe for scripts/measure-window.
 //
 //   window-probe empty   an empty window of the game's size
+//   window-probe menu    an empty window with a one-item Chinese menu bar:
+//                        what any window with Chinese text pays for its fonts
 //   window-probe game    the game's main window
 // Both print "painted <ns>": the realtime clock once the window's first
 // paint has been handled, and quit.
@@ -13,6 +15,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -137,6 +141,15 @@ int main(int argc, char *argv[])
         window.show();
         return QApplication::exec();
     }
-    std::fprintf(stderr, "usage: window-probe empty|game|floor [seconds]\n");
+    if (std::strcmp(what, "menu") == 0) {
+        QMainWindow window;
+        window.setWindowTitle(QStringLiteral("Empty"));
+        window.menuBar()->addMenu(QStringLiteral("开始"));
+        window.setFixedSize(599, 481);
+        FirstPaint probe(&window);
+        window.show();
+        return QApplication::exec();
+    }
+    std::fprintf(stderr, "usage: window-probe empty|menu|game|floor [seconds]\n");
     return 2;
 }
