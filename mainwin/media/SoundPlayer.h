@@ -1,6 +1,13 @@
 #pragma once
 
+#include <QAudio>
+#include <QBuffer>
+#include <QByteArray>
 #include <QObject>
+
+#include <memory>
+
+class QAudioSink;
 
 namespace pelorin {
 
@@ -14,6 +21,23 @@ public:
     ~SoundPlayer() override;
 
     void Play(int number);
+
+    // The audio system starts on the first Play. A window may call this once
+    // it is on screen so that the first sound does not pay for the start.
+    static void prepareAudio();
+
+    // The sound started last, while it is still being played; 0 otherwise.
+    int playingNumber() const;
+
+private:
+    void stop();
+    void onStateChanged(QAudio::State state);
+
+    // The bytes being played. Replaced only after the sink reading them is gone.
+    QByteArray sndBuf_;
+    QBuffer reader_;
+    std::unique_ptr<QAudioSink> sink_;
+    int number_ = 0;
 };
 
 } // namespace pelorin

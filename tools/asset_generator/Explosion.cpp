@@ -32,7 +32,7 @@ QPainterPath burst(QPointF centre, double scaleX, double scaleY, const std::arra
         // Halfway to the next direction, pulled well in.
         const QPointF next = directions[size_t((i + 1) % 12)];
         const QPointF between((d.x() + next.x()) * 0.5176, (d.y() + next.y()) * 0.5176);
-        const double inner = 0.45 * (radii[size_t(i)] + radii[size_t((i + 1) % 12)]) * 0.5;
+        const double inner = 0.62 * (radii[size_t(i)] + radii[size_t((i + 1) % 12)]) * 0.5;
         path.lineTo(centre.x() + between.x() * inner * scaleX, centre.y() + between.y() * inner * scaleY);
     }
     path.closeSubpath();
@@ -43,6 +43,8 @@ QPainterPath burst(QPointF centre, double scaleX, double scaleY, const std::arra
 
 SpritePair explosionSprite()
 {
+    // A hot, dark red edge rather than the cool outline of the other sprites.
+    const QColor emberOutline(0x8c, 0x1c, 0x0c);
     QImage art(50, 40, QImage::Format_ARGB32_Premultiplied);
     art.fill(Qt::transparent);
     const QPointF centre(25.0, 20.5);
@@ -52,13 +54,14 @@ SpritePair explosionSprite()
     const QPainterPath outer = burst(centre, 1.25, 1.0, {19.0, 15.0, 18.5, 16.0, 19.3, 14.5, 18.8, 15.5, 19.0, 16.0, 17.5, 15.0});
     QRadialGradient fire(centre, 20.0);
     fire.setColorAt(0.0, QColor(0xff, 0xf3, 0x6b));
-    fire.setColorAt(0.45, QColor(0xff, 0xa0, 0x1e));
-    fire.setColorAt(1.0, QColor(0xf0, 0x2d, 0x1e));
-    painter.setPen(QPen(Palette::outline, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    fire.setColorAt(0.5, QColor(0xff, 0x9a, 0x1e));
+    fire.setColorAt(0.85, QColor(0xf5, 0x3c, 0x1e));
+    fire.setColorAt(1.0, QColor(0xd8, 0x1e, 0x1e));
+    painter.setPen(QPen(emberOutline, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(fire);
     painter.drawPath(outer);
 
-    const QPainterPath inner = burst(centre, 1.2, 1.0, {10.5, 8.5, 10.0, 9.0, 10.8, 8.0, 10.2, 8.8, 10.5, 9.0, 9.5, 8.5});
+    const QPainterPath inner = burst(centre, 1.2, 1.0, {11.5, 9.5, 11.0, 10.0, 11.8, 9.0, 11.2, 9.8, 11.5, 10.0, 10.5, 9.5});
     QRadialGradient glow(centre, 11.0);
     glow.setColorAt(0.0, QColor(0xff, 0xff, 0xff));
     glow.setColorAt(0.5, QColor(0xff, 0xfa, 0xb4));
@@ -67,7 +70,7 @@ SpritePair explosionSprite()
     painter.setBrush(glow);
     painter.drawPath(inner);
     painter.end();
-    return splitSprite(art, Palette::outline);
+    return splitSprite(art, emberOutline);
 }
 
 } // namespace pelorin::tools

@@ -86,7 +86,7 @@ Drawing planeDrawing()
 
     // Propeller: the spinning blade and a red spinner cap on the nose.
     drawing.push_back(outlined(ellipse(63.2, 24.5, 1.4, 10.0), QColor(0xc8, 0xd4, 0xe6)));
-    drawing.push_back(outlined(ellipse(61.6, 24.5, 2.6, 3.2), QColor(0xff, 0x3b, 0x3b)));
+    drawing.push_back(outlined(ellipse(62.4, 24.5, 1.9, 3.0), QColor(0xff, 0x3b, 0x3b)));
     return drawing;
 }
 

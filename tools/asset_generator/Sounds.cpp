@@ -78,13 +78,13 @@ SoundSamples crashSound()
         const double thumpFrequency = 38.0 + 52.0 * exponential(-t / 0.18);
         thumpPhase += thumpFrequency / rate;
         const double wobble = 1.0 + 0.35 * sineOfTurns(7.0 * t) * exponential(-t / 0.8);
-        const double body = 5.0 * rumble2 * wobble * exponential(-t / 0.55);
-        const double hit = crack * exponential(-t / 0.06);
+        const double body = 6.0 * rumble2 * wobble * exponential(-t / 0.8);
+        const double hit = crack * exponential(-t / 0.05);
         const double thump = 0.9 * sineOfTurns(thumpPhase) * exponential(-t / 0.35);
         // Everything dies to nothing by the last sample.
         const double left = std::max(0.0, 1.0 - t / 2.135);
         const double tail = left * std::sqrt(left);
-        samples[size_t(i)] = (body + 0.8 * hit + thump) * std::min(1.0, t / 0.003) * tail;
+        samples[size_t(i)] = (body + 0.6 * hit + thump) * std::min(1.0, t / 0.003) * tail;
     }
     finish(samples, rate, 0.92);
     return {rate, samples};
