@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QThread>
+#include <QTimer>
 
 namespace pelorin {
 
@@ -230,6 +231,12 @@ void Form1::previewKeysOf(QWidget *widget)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!audioPrepared_ && event->type() == QEvent::Paint && watched == Picbg) {
+        audioPrepared_ = true;
+        // Once the window is on screen, so that neither the first picture
+        // nor the first sound waits for the audio system to start.
+        QTimer::singleShot(0, this, [] { SoundPlayer::prepareAudio(); });
+    }
     // A disabled window (a secondary window is open) takes no keys.
     if (event->type() == QEvent::KeyPress && isEnabled()) {
         auto *widget = qobject_cast<QWidget *>(watched);

@@ -111,6 +111,8 @@ private:
     // One of each for the program's life, made when first opened.
     Form2 *highScores_ = nullptr;
     Form3 *howToPlay_ = nullptr;
+
+    bool audioPrepared_ = false;
 };
 
 } // namespace pelorin
