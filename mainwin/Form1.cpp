@@ -96,7 +96,7 @@ void Form1::createElements()
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(clientSize);
     fillBackground(client, windowBackground);
-    // The window's own font; the menu bar keeps the desktop's.
+    // The window's own font; the menu bar keeps the desktop's size.
     client->setFont(GameFonts::windowFont());
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
