@@ -59,6 +59,8 @@ QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QColo
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
+    // Captions are shown as they are, never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
     label->setAlignment(alignment);
     setTextColour(label, colour);
