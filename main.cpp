@@ -1,9 +1,14 @@
-#include <cstdio>
+#include "Form1.h"
 
-int main()
+#include <QApplication>
+
+int main(int argc, char *argv[])
 {
-    std::fputs("Pelorin: the main window is not built yet. The game rules are built and tested "
-               "(scripts/test); the playable window comes next.\n",
-               stderr);
-    return 1;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("pelorin"));
+    QApplication::setOrganizationName(QStringLiteral("pelorin"));
+
+    pelorin::Form1 form;
+    form.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "RandomSource.h"
+
+#include <random>
+
+namespace pelorin {
+
+// The game's random numbers. A reseed mixes a high-resolution clock reading
+// with the generator's current state, so two reseeds within one clock tick
+// still lead to different draws.
+class ClockRandom : public RandomSource {
+public:
+    ClockRandom();
+
+    void reseedFromClock() override;
+    double next() override;
+
+private:
+    std::mt19937_64 engine_;
+};
+
+} // namespace pelorin

@@ -1,0 +1,62 @@
+#include "GameFonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace pelorin::GameFonts {
+
+namespace {
+
+// 10.5 pt and 14.25 pt at 96 dpi.
+constexpr int windowPixels = 14;
+constexpr int topBarPixels = 19;
+
+QString firstInstalled(const QStringList &candidates)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &family : candidates) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    }
+    return {};
+}
+
+QFont sized(const QString &family, QFont::StyleHint hint, int pixels, bool bold)
+{
+    QFont font;
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setStyleHint(hint);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QString chineseFamily()
+{
+    static const QString family =
+        firstInstalled({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                        QStringLiteral("Source Han Sans SC"), QStringLiteral("WenQuanYi Zen Hei")});
+    return family;
+}
+
+QFont windowFont()
+{
+    return sized(chineseFamily(), QFont::SansSerif, windowPixels, true);
+}
+
+QFont topBarFont()
+{
+    return sized(chineseFamily(), QFont::SansSerif, topBarPixels, false);
+}
+
+QFont scoreFont()
+{
+    static const QString family =
+        firstInstalled({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("FreeSans")});
+    return sized(family, QFont::SansSerif, topBarPixels, true);
+}
+
+} // namespace pelorin::GameFonts

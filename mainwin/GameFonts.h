@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFont>
+
+namespace pelorin {
+
+// The game's fonts, on installed families only. The rounded and the song
+// Chinese faces the game was drawn with become an installed Chinese family
+// of the same size; the score's digits take a plain bold sans. Sizes are in
+// pixels of a 96-dpi screen, so the labels fit their boxes at any setting.
+namespace GameFonts {
+
+// The window and its playfield: rounded face, 10.5 pt, bold.
+QFont windowFont();
+// The top bar: song face, 14.25 pt.
+QFont topBarFont();
+// The score: 14.25 pt, bold.
+QFont scoreFont();
+
+// The installed Chinese family used, or an empty string if none is.
+QString chineseFamily();
+
+} // namespace GameFonts
+} // namespace pelorin

@@ -1,0 +1,33 @@
+#include "PictureBox.h"
+
+#include <QPainter>
+
+namespace pelorin {
+
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void PictureBox::setPicture(const QPixmap &picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::setBackgroundColour(const QColor &colour)
+{
+    background_ = colour;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (background_.isValid())
+        painter.fillRect(rect(), background_);
+    if (!picture_.isNull())
+        painter.drawPixmap(0, 0, picture_);
+}
+
+} // namespace pelorin

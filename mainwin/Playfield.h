@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+namespace pelorin {
+
+// A sprite as a pair of pictures of one size: the mask, white where the
+// background stays and black over the shape; the image, black where the
+// background stays and the shape's colours elsewhere.
+struct SpritePair {
+    SpritePair() = default;
+    SpritePair(const QImage &mask, const QImage &image);
+
+    bool isNull() const { return mask.isNull() || image.isNull(); }
+
+    QImage mask;
+    QImage image;
+};
+
+// The playfield: a persistent back buffer holding the background and whatever
+// has been painted on it since the last clear. Painting goes into the buffer
+// only; the widget shows the buffer when it next repaints. The houses, the
+// plane and the missile are child widgets above it.
+class Playfield : public QWidget {
+public:
+    static constexpr QSize defaultSize{608, 427};
+
+    // The buffer takes the background's size; without a background it is
+    // defaultSize of plain sky.
+    explicit Playfield(const QImage &background, QWidget *parent = nullptr);
+
+    // Back to the background alone.
+    void clear();
+    // The sprite unscaled with its top-left at (x, y): the mask ANDed into
+    // the buffer, then the image XORed; what falls outside is clipped.
+    void drawSprite(const SpritePair &sprite, int x, int y);
+
+    const QImage &buffer() const { return buffer_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage background_;
+    QImage buffer_;
+    // What has been painted over the background since the last clear.
+    QRect painted_;
+};
+
+} // namespace pelorin

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace pelorin {
+
+// The game's timers. The game was made for timers that fire at most once per
+// system clock tick (about 15.6 ms); a shorter period runs at that rate, so
+// the fastest planes and the missile move as fast as they were meant to.
+class TickTimer : public QTimer {
+public:
+    static constexpr int shortestPeriod = 16;
+
+    explicit TickTimer(QObject *parent = nullptr)
+        : QTimer(parent)
+    {
+        setTimerType(Qt::PreciseTimer);
+    }
+
+    void setPeriod(int milliseconds) { setInterval(std::max(milliseconds, shortestPeriod)); }
+
+    // Switching on a running timer leaves its count alone.
+    void setRunning(bool running)
+    {
+        if (!running)
+            stop();
+        else if (!isActive())
+            start();
+    }
+};
+
+} // namespace pelorin

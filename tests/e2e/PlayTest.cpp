@@ -1,0 +1,284 @@
+// Plays the real game in an X display: picks a mode through the menu, watches
+// the plane fly, and loses every life with keys that are never an answer.
+#include "Assets.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegion>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+const QRgb topBarBlue = qRgb(0x00, 0x00, 0xc0);
+// The life ball's picture sits on this blue; both count as the top bar's.
+const QRgb ballSquareBlue = qRgb(0x00, 0x00, 0xc1);
+const QRgb questionYellow = qRgb(0xff, 0xff, 0x00);
+
+constexpr int clientWidth = 599;
+constexpr int topBarHeight = 32;
+constexpr QSize playfieldSize{608, 427};
+constexpr int houseRowY = 352;
+
+bool isTopBarBlue(QRgb pixel)
+{
+    pixel |= 0xff000000;
+    return pixel == topBarBlue || pixel == ballSquareBlue;
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(15000))
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+void xdotool(const QStringList &arguments)
+{
+    run(QStringLiteral("xdotool"), arguments);
+}
+
+} // namespace
+
+class PlayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void playsAGameToTheEnd();
+
+private:
+    // The window's client area below the menu bar, as the screen shows it.
+    QImage client() const;
+    QImage playfield() const { return client().copy(QRect(QPoint(0, topBarHeight), playfieldSize)); }
+    bool ballShown(const QImage &screen, int ball) const;
+    bool questionShown(const QImage &screen) const;
+    QRect windowRect(const QString &window) const;
+    bool planeOnItsPath(const QImage &screen, const QImage &background, QString *found) const;
+    void pressKey(const QString &key);
+
+    QProcess game;
+    QString windowId;
+    QPoint origin;
+};
+
+void PlayTest::initTestCase()
+{
+    const QString path = qEnvironmentVariable("PELORIN_GAME");
+    QVERIFY2(!path.isEmpty(), "run through in-xvfb");
+    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game.start(path, {});
+    QVERIFY(game.waitForStarted());
+
+    windowId = run(QStringLiteral("timeout"),
+                   {"10", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Pelorin$"})
+                   .section('\n', 0, 0);
+    QVERIFY2(!windowId.isEmpty(), "the game's window did not appear");
+
+    const QPoint windowPos = windowRect(windowId).topLeft();
+    // The client area starts where the top bar's blue does, under the menu bar.
+    QScreen *screen = QGuiApplication::primaryScreen();
+    int menuHeight = -1;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QImage column = screen->grabWindow(0, windowPos.x() + 2, windowPos.y(), 1, 80).toImage();
+            for (int y = 0; y < column.height(); ++y) {
+                if (isTopBarBlue(column.pixel(0, y))) {
+                    menuHeight = y;
+                    return true;
+                }
+            }
+            return false;
+        }(),
+        10000);
+    QVERIFY(menuHeight > 0);
+    origin = windowPos + QPoint(0, menuHeight);
+    xdotool({"windowfocus", "--sync", windowId});
+}
+
+void PlayTest::cleanupTestCase()
+{
+    if (game.state() != QProcess::NotRunning) {
+        game.terminate();
+        if (!game.waitForFinished(3000))
+            game.kill();
+    }
+}
+
+QImage PlayTest::client() const
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, origin.x(), origin.y(), clientWidth, topBarHeight + playfieldSize.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+bool PlayTest::ballShown(const QImage &screen, int ball) const
+{
+    const QRect square(240 + 16 * ball, 8, 16, 16);
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x)
+            if (!isTopBarBlue(screen.pixel(x, y)))
+                return true;
+    return false;
+}
+
+bool PlayTest::questionShown(const QImage &screen) const
+{
+    for (int y = 8; y < 25; ++y)
+        for (int x = 8; x < 65; ++x)
+            if ((screen.pixel(x, y) | 0xff000000) == questionYellow)
+                return true;
+    return false;
+}
+
+QRect PlayTest::windowRect(const QString &window) const
+{
+    QRect rect;
+    for (const QString &line : run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
+        const int value = line.section('=', 1).toInt();
+        if (line.startsWith("X="))
+            rect.moveLeft(value);
+        else if (line.startsWith("Y="))
+            rect.moveTop(value);
+        else if (line.startsWith("WIDTH="))
+            rect.setWidth(value);
+        else if (line.startsWith("HEIGHT="))
+            rect.setHeight(value);
+    }
+    return rect;
+}
+
+bool PlayTest::planeOnItsPath(const QImage &screen, const QImage &background, QString *found) const
+{
+    const QImage mask = pelorin::Assets::bitmap(106).convertToFormat(QImage::Format_RGB32);
+    const QImage image = pelorin::Assets::bitmap(107).convertToFormat(QImage::Format_RGB32);
+    const QRect visible(0, 0, clientWidth, playfieldSize.height());
+
+    QList<QPoint> path;
+    for (int k = 0; k <= 55; ++k)
+        path.append({10 * k, 3 * k});
+    for (int column = 0; column < 12; ++column)
+        for (int y = 15 * column; y <= 330; y += 10)
+            path.append({50 * column, y});
+
+    // The share of the sprite's shape that differs from the screen.
+    auto mismatch = [&](QPoint label, int *shapePixels) {
+        const QPoint corner = label - QPoint(18, 0);
+        int differing = 0;
+        *shapePixels = 0;
+        for (int y = 0; y < mask.height(); ++y) {
+            for (int x = 0; x < mask.width(); ++x) {
+                const QPoint at = corner + QPoint(x, y);
+                if (!visible.contains(at) || (mask.pixel(x, y) | 0xff000000) == 0xffffffff)
+                    continue;
+                ++*shapePixels;
+                const QRgb expected = ((background.pixel(at) & mask.pixel(x, y)) ^ image.pixel(x, y)) | 0xff000000;
+                if ((screen.pixel(at) | 0xff000000) != expected)
+                    ++differing;
+            }
+        }
+        return *shapePixels == 0 ? 1.0 : double(differing) / *shapePixels;
+    };
+
+    double best = 1;
+    QPoint bestLabel;
+    int bestShape = 0;
+    for (const QPoint &label : path) {
+        int shape = 0;
+        const double share = mismatch(label, &shape);
+        if (share < best) {
+            best = share;
+            bestLabel = label;
+            bestShape = shape;
+        }
+    }
+    *found = QString("plane label at (%1, %2): %3 sprite pixels, %4 % not as painted")
+                 .arg(bestLabel.x()).arg(bestLabel.y()).arg(bestShape).arg(100 * best, 0, 'f', 1);
+    // The label's text may cover a little of the sprite.
+    if (bestShape < 100 || best > 0.15)
+        return false;
+
+    const QRegion plane = QRegion(QRect(bestLabel - QPoint(18, 0), mask.size())) + QRect(bestLabel, QSize(50, 32));
+    for (int y = 0; y < visible.height(); ++y) {
+        for (int x = 0; x < visible.width(); ++x) {
+            if (!plane.contains(QPoint(x, y)) && screen.pixel(x, y) != background.pixel(x, y)) {
+                *found += QString("; the playfield changed at (%1, %2)").arg(x).arg(y);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void PlayTest::pressKey(const QString &key)
+{
+    xdotool({"key", "--clearmodifiers", key});
+}
+
+void PlayTest::playsAGameToTheEnd()
+{
+    // Before any game: the background and the houses, no question, no lives.
+    const QImage idle = client();
+    const QImage background = playfield();
+    QVERIFY(!questionShown(idle));
+    for (int ball = 0; ball < 5; ++ball)
+        QVERIFY(!ballShown(idle, ball));
+    QVERIFY(background.pixel(25, houseRowY + 12) != background.pixel(25, houseRowY - 20));
+
+    // The first mode through the menu: a click opens "开始", keys pick "演示".
+    const QPoint menuStart = origin - QPoint(-20, 10);
+    xdotool({"mousemove", QString::number(menuStart.x()), QString::number(menuStart.y()), "click", "1"});
+    QTRY_VERIFY_WITH_TIMEOUT(client().pixel(30, 10) != client().pixel(400, 10), 5000);
+    pressKey("Down");
+    pressKey("Return");
+    QTRY_VERIFY_WITH_TIMEOUT(questionShown(client()), 5000);
+    xdotool({"mousemove", QString::number(origin.x() + 300), QString::number(origin.y() + 200)});
+
+    const QImage playing = client();
+    for (int ball = 0; ball < 5; ++ball)
+        QVERIFY2(ballShown(playing, ball), qPrintable(QString("ball %1 missing").arg(ball)));
+
+    // Between two ticks the plane is where the rules put it: its sprite
+    // 18 pixels left of the label, at (10k, 3k) after k ticks while it
+    // crosses, then over its column's left edge while it descends; nothing
+    // else on the playfield has changed but the label's text.
+    QString found;
+    QTRY_VERIFY2_WITH_TIMEOUT(planeOnItsPath(playfield(), background, &found), qPrintable(found), 5000);
+    qInfo("%s", qPrintable(found));
+
+    // Keys that are never an answer: each costs the rightmost life left.
+    const QStringList wrongKeys{"F5", "shift", "F5", "Escape"};
+    for (int i = 0; i < wrongKeys.size(); ++i) {
+        pressKey(wrongKeys[i]);
+        const int ball = 4 - i;
+        QTRY_VERIFY2_WITH_TIMEOUT(!ballShown(client(), ball), qPrintable(QString("ball %1 still shown").arg(ball)), 3000);
+        QVERIFY(ballShown(client(), 0));
+    }
+
+    // The fifth ends the game: no ball left, the high-score window opens,
+    // and the plane has left the playfield.
+    pressKey("F5");
+    QTRY_VERIFY_WITH_TIMEOUT(!ballShown(client(), 0), 3000);
+    const QString scoresWindow = run(QStringLiteral("timeout"),
+                                     {"10", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^排行榜$"})
+                                     .section('\n', 0, 0);
+    QVERIFY2(!scoresWindow.isEmpty(), "the high-score window did not open");
+    const QRect covered = windowRect(scoresWindow).translated(-origin - QPoint(0, topBarHeight));
+    auto planeGone = [&] {
+        const QImage now = playfield();
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < clientWidth; ++x)
+                if (!covered.contains(x, y) && now.pixel(x, y) != background.pixel(x, y))
+                    return false;
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(planeGone(), 3000);
+}
+
+QTEST_MAIN(PlayTest)
+#include "PlayTest.moc"
