@@ -1,12 +1,15 @@
 #include "Form1.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // With no organization name the player's lists go to ~/.local/share/pelorin.
     QApplication::setApplicationName(QStringLiteral("pelorin"));
-    QApplication::setOrganizationName(QStringLiteral("pelorin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pelorin.Pelorin"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pelorin.png")));
 
     pelorin::Form1 form;
     form.show();
