@@ -1,6 +1,10 @@
 // Plays the real game in an X display: picks a mode through the menu, watches
-// the plane fly, and loses every life with keys that are never an answer.
+// the plane fly, loses every life with keys that are never an answer, and
+// enters a name in the high-score window. PELORIN_LIST_FILE names the list
+// file the name must reach.
 #include "Assets.h"
+
+#include <QFile>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -278,6 +282,20 @@ void PlayTest::playsAGameToTheEnd()
         return true;
     };
     QTRY_VERIFY_WITH_TIMEOUT(planeGone(), 3000);
+
+    // A first game in a new list always makes the list: type a name, Enter.
+    const QString listFile = qEnvironmentVariable("PELORIN_LIST_FILE");
+    QVERIFY2(!listFile.isEmpty(), "PELORIN_LIST_FILE is not set");
+    QVERIFY2(QFile::exists(listFile), qPrintable(listFile + " was not created when the window opened"));
+    xdotool({"windowfocus", "--sync", scoresWindow});
+    xdotool({"type", "--delay", "30", "Tom"});
+    pressKey("Return");
+    QTRY_VERIFY_WITH_TIMEOUT(run("xdotool", {"search", "--onlyvisible", "--name", "^排行榜$"}).isEmpty(), 5000);
+
+    QFile list(listFile);
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QByteArray expected = "Tom,0\r\n" + QByteArray("0,0\r\n").repeated(9);
+    QCOMPARE(list.readAll(), expected);
 }
 
 QTEST_MAIN(PlayTest)
