@@ -173,12 +173,14 @@ bool PlayTest::planeOnItsPath(const QImage &screen, const QImage &background, QS
     // The share of the sprite's shape that differs from the screen.
     auto mismatch = [&](QPoint label, int *shapePixels) {
         const QPoint corner = label - QPoint(18, 0);
+        // The question is written over the plane on the label's second line.
+        const QRect question(label + QPoint(0, 16), QSize(50, 16));
         int differing = 0;
         *shapePixels = 0;
         for (int y = 0; y < mask.height(); ++y) {
             for (int x = 0; x < mask.width(); ++x) {
                 const QPoint at = corner + QPoint(x, y);
-                if (!visible.contains(at) || (mask.pixel(x, y) | 0xff000000) == 0xffffffff)
+                if (!visible.contains(at) || question.contains(at) || (mask.pixel(x, y) | 0xff000000) == 0xffffffff)
                     continue;
                 ++*shapePixels;
                 const QRgb expected = ((background.pixel(at) & mask.pixel(x, y)) ^ image.pixel(x, y)) | 0xff000000;
@@ -203,8 +205,7 @@ bool PlayTest::planeOnItsPath(const QImage &screen, const QImage &background, QS
     }
     *found = QString("plane label at (%1, %2): %3 sprite pixels, %4 % not as painted")
                  .arg(bestLabel.x()).arg(bestLabel.y()).arg(bestShape).arg(100 * best, 0, 'f', 1);
-    // The label's text may cover a little of the sprite.
-    if (bestShape < 100 || best > 0.15)
+    if (bestShape < 100 || best > 0.02)
         return false;
 
     const QRegion plane = QRegion(QRect(bestLabel - QPoint(18, 0), mask.size())) + QRect(bestLabel, QSize(50, 32));
