@@ -2,6 +2,8 @@
 // and the files it leaves behind.
 #include "Form2.h"
 
+#include "FixtureFiles.h"
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -24,19 +26,6 @@ QByteArray descendingList()
     return bytes;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A main window stand-in, the high-score window over a temporary folder, and
 // the sounds it asked for.

@@ -2,6 +2,8 @@
 // into a temporary folder.
 #include "HighScoreFile.h"
 
+#include "FixtureFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -52,19 +54,6 @@ QList<qint32> zeroScores(int count)
     return QList<qint32>(count, 0);
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 bool runningAsRoot()
 {

@@ -1,25 +1,8 @@
 #include "BmpFile.h"
 
-#include <QtEndian>
+#include "LittleEndian.h"
 
 namespace pelorin::tools {
-namespace {
-
-void appendUint16(QByteArray &out, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void appendUint32(QByteArray &out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
-} // namespace
 
 QByteArray encodeBmp24(const QImage &source)
 {
@@ -35,21 +18,21 @@ QByteArray encodeBmp24(const QImage &source)
     QByteArray out;
     out.reserve(int(fileHeaderSize + infoHeaderSize + pixelBytes));
     out.append("BM", 2);
-    appendUint32(out, fileHeaderSize + infoHeaderSize + pixelBytes);
-    appendUint32(out, 0);
-    appendUint32(out, fileHeaderSize + infoHeaderSize);
+    appendLittleEndian<quint32>(out, fileHeaderSize + infoHeaderSize + pixelBytes);
+    appendLittleEndian<quint32>(out, 0);
+    appendLittleEndian<quint32>(out, fileHeaderSize + infoHeaderSize);
 
-    appendUint32(out, infoHeaderSize);
-    appendUint32(out, quint32(width));
-    appendUint32(out, quint32(height));
-    appendUint16(out, 1);  // planes
-    appendUint16(out, 24); // bits per pixel
-    appendUint32(out, 0);  // no compression
-    appendUint32(out, pixelBytes);
-    appendUint32(out, pixelsPerMetre);
-    appendUint32(out, pixelsPerMetre);
-    appendUint32(out, 0);
-    appendUint32(out, 0);
+    appendLittleEndian<quint32>(out, infoHeaderSize);
+    appendLittleEndian<quint32>(out, quint32(width));
+    appendLittleEndian<quint32>(out, quint32(height));
+    appendLittleEndian<quint16>(out, 1);  // planes
+    appendLittleEndian<quint16>(out, 24); // bits per pixel
+    appendLittleEndian<quint32>(out, 0);  // no compression
+    appendLittleEndian<quint32>(out, pixelBytes);
+    appendLittleEndian<quint32>(out, pixelsPerMetre);
+    appendLittleEndian<quint32>(out, pixelsPerMetre);
+    appendLittleEndian<quint32>(out, 0);
+    appendLittleEndian<quint32>(out, 0);
 
     for (int y = height - 1; y >= 0; --y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));

@@ -1,28 +1,11 @@
 #include "WavFile.h"
 
-#include <QtEndian>
+#include "LittleEndian.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace pelorin::tools {
-namespace {
-
-void appendUint16(QByteArray &out, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void appendUint32(QByteArray &out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
-} // namespace
 
 QByteArray encodeWav8(const std::vector<double> &samples, int sampleRate)
 {
@@ -32,18 +15,18 @@ QByteArray encodeWav8(const std::vector<double> &samples, int sampleRate)
 
     QByteArray out;
     out.append("RIFF", 4);
-    appendUint32(out, riffSize);
+    appendLittleEndian<quint32>(out, riffSize);
     out.append("WAVE", 4);
     out.append("fmt ", 4);
-    appendUint32(out, 16);
-    appendUint16(out, 1); // PCM
-    appendUint16(out, 1); // mono
-    appendUint32(out, quint32(sampleRate));
-    appendUint32(out, quint32(sampleRate)); // bytes per second
-    appendUint16(out, 1);                   // bytes per frame
-    appendUint16(out, 8);                   // bits per sample
+    appendLittleEndian<quint32>(out, 16);
+    appendLittleEndian<quint16>(out, 1); // PCM
+    appendLittleEndian<quint16>(out, 1); // mono
+    appendLittleEndian<quint32>(out, quint32(sampleRate));
+    appendLittleEndian<quint32>(out, quint32(sampleRate)); // bytes per second
+    appendLittleEndian<quint16>(out, 1);                   // bytes per frame
+    appendLittleEndian<quint16>(out, 8);                   // bits per sample
     out.append("data", 4);
-    appendUint32(out, dataBytes);
+    appendLittleEndian<quint32>(out, dataBytes);
     for (double sample : samples) {
         const double clamped = std::clamp(sample, -1.0, 1.0);
         out.append(char(128 + std::lround(clamped * 127.0)));
