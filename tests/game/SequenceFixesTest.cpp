@@ -30,6 +30,16 @@ protected:
         for (int i = 0; i < count; ++i)
             press(keyShift);
     }
+    // Over for good: no timer left to launch a plane, and one high-score window.
+    void expectOverWithNothingFlying()
+    {
+        EXPECT_FALSE(state().playing);
+        EXPECT_FALSE(view.timer(Timer::Timer1));
+        EXPECT_FALSE(view.timer(Timer::Timer3));
+        EXPECT_FALSE(view.visible(Element::LabM));
+        EXPECT_FALSE(view.visible(Element::LabBob));
+        EXPECT_EQ(view.highScores.size(), 1u);
+    }
 };
 
 TEST_F(Sequences, GameOverStopsAMissileInFlight)
@@ -40,11 +50,7 @@ TEST_F(Sequences, GameOverStopsAMissileInFlight)
     rules.Timer3_Timer();
     loseLives(1);
 
-    EXPECT_FALSE(state().playing);
-    EXPECT_FALSE(view.timer(Timer::Timer1));
-    EXPECT_FALSE(view.timer(Timer::Timer3));
-    EXPECT_FALSE(view.visible(Element::LabBob));
-    EXPECT_EQ(view.highScores.size(), 1u);
+    expectOverWithNothingFlying();
 }
 
 TEST_F(Sequences, NoPlaneAfterTheLastLifeIsLostInACrashPause)
@@ -54,10 +60,7 @@ TEST_F(Sequences, NoPlaneAfterTheLastLifeIsLostInACrashPause)
     inThePause([&] { loseLives(1); });
     tick();
 
-    EXPECT_FALSE(state().playing);
-    EXPECT_FALSE(view.timer(Timer::Timer1));
-    EXPECT_FALSE(view.visible(Element::LabM));
-    EXPECT_EQ(view.highScores.size(), 1u);
+    expectOverWithNothingFlying();
     EXPECT_EQ(view.houseHides, std::vector<int>{0});
 }
 
@@ -69,11 +72,7 @@ TEST_F(Sequences, NoPlaneAfterTheLastLifeIsLostInAHitPause)
     inThePause([&] { loseLives(1); });
     missileTicksUntilHit();
 
-    EXPECT_FALSE(state().playing);
-    EXPECT_FALSE(view.timer(Timer::Timer1));
-    EXPECT_FALSE(view.timer(Timer::Timer3));
-    EXPECT_FALSE(view.visible(Element::LabM));
-    EXPECT_EQ(view.highScores.size(), 1u);
+    expectOverWithNothingFlying();
 }
 
 TEST_F(Sequences, ANewGamePickedInACrashPauseIsLeftAlone)

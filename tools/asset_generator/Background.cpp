@@ -2,10 +2,12 @@
 #include "Palette.h"
 
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <QPainter>
 #include <QRadialGradient>
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace pelorin::tools {
 namespace {
@@ -80,31 +82,36 @@ void paintSun(QPainter &painter, QPointF centre)
     painter.drawArc(QRectF(centre.x() - 8, centre.y() - 6, 16, 14), -20 * 16, -140 * 16);
 }
 
+struct HillCurve {
+    QPointF control1, control2, end;
+};
+
+// One band of hills: a curve across the playfield, filled down to the house row.
+void paintHillBand(QPainter &painter, qreal leftY, std::initializer_list<HillCurve> curves, const QColor &colour)
+{
+    QPainterPath band;
+    band.moveTo(0, houseRowY);
+    band.lineTo(0, leftY);
+    for (const HillCurve &curve : curves)
+        band.cubicTo(curve.control1, curve.control2, curve.end);
+    band.lineTo(608, houseRowY);
+    band.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPath(band);
+}
+
 void paintHills(QPainter &painter)
 {
     // Two soft bands of hills behind the houses.
-    QPainterPath far;
-    far.moveTo(0, houseRowY);
-    far.lineTo(0, 318);
-    far.cubicTo(70, 296, 140, 300, 200, 320);
-    far.cubicTo(260, 306, 340, 290, 420, 316);
-    far.cubicTo(480, 300, 560, 298, 608, 312);
-    far.lineTo(608, houseRowY);
-    far.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xa8, 0xdc, 0xa0));
-    painter.drawPath(far);
-
-    QPainterPath near;
-    near.moveTo(0, houseRowY);
-    near.lineTo(0, 336);
-    near.cubicTo(90, 322, 170, 326, 260, 340);
-    near.cubicTo(340, 326, 450, 322, 520, 338);
-    near.cubicTo(560, 332, 590, 330, 608, 334);
-    near.lineTo(608, houseRowY);
-    near.closeSubpath();
-    painter.setBrush(QColor(0x84, 0xcc, 0x78));
-    painter.drawPath(near);
+    paintHillBand(painter, 318,
+                  {{{70, 296}, {140, 300}, {200, 320}}, {{260, 306}, {340, 290}, {420, 316}},
+                   {{480, 300}, {560, 298}, {608, 312}}},
+                  QColor(0xa8, 0xdc, 0xa0));
+    paintHillBand(painter, 336,
+                  {{{90, 322}, {170, 326}, {260, 340}}, {{340, 326}, {450, 322}, {520, 338}},
+                   {{560, 332}, {590, 330}, {608, 334}}},
+                  QColor(0x84, 0xcc, 0x78));
 }
 
 void paintMeadow(QPainter &painter)
