@@ -1,0 +1,22 @@
+#include "PracticeModes.h"
+
+namespace pelorin {
+
+QString modeName(int mode)
+{
+    switch (mode) {
+    case 1:
+        return QStringLiteral("演示");
+    case 2:
+        return QStringLiteral("10以内加法");
+    case 3:
+        return QStringLiteral("10以内减法");
+    case 4:
+        return QStringLiteral("20以内加法");
+    case 5:
+        return QStringLiteral("20以内减法");
+    }
+    return QString::number(mode);
+}
+
+} // namespace pelorin

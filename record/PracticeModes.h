@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace pelorin {
+
+inline constexpr int practiceModes = 5;
+
+// The modes as the menu "开始" names them: 1 to 5.
+QString modeName(int mode);
+
+} // namespace pelorin

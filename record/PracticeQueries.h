@@ -1,0 +1,76 @@
+#pragma once
+
+#include "PracticeRecords.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+namespace pelorin {
+
+struct RecordedGame {
+    qint64 id = 0;
+    QDateTime startedAt; // local time
+    qint64 durationMs = 0;
+    qint32 score = 0;
+    int rightAnswers = 0;
+    int wrongKeys = 0;
+    int housesLost = 0;
+    GameEnding ending = GameEnding::StillPlaying;
+
+    // Right answers among all the answers the game asked for: every wrong key
+    // and every plane left to crash counts as one not right. Empty games give 0.
+    double rightShare() const;
+};
+
+struct PracticeDay {
+    QDate date;
+    qint64 practiceMs = 0;
+};
+
+// A sum the child got wrong or left to crash: misses counts both, asked the
+// planes that carried it.
+struct MissedSum {
+    QString question;
+    int misses = 0;
+    int asked = 0;
+};
+
+// A sum by the median time from take-off to its right answer, over `answers`
+// right answers.
+struct SlowSum {
+    QString question;
+    qint64 medianMs = 0;
+    int answers = 0;
+};
+
+// What the record window shows of one mode.
+struct PracticeSummary {
+    static constexpr int recentGameCount = 30;
+    static constexpr int dayCount = 14;
+    static constexpr int hardestCount = 10;
+
+    int mode = 1;
+    std::vector<RecordedGame> recentGames; // oldest first
+    std::vector<PracticeDay> days;         // dayCount days ending today, oldest first
+    std::vector<MissedSum> mostMissed;     // most misses first
+    std::vector<SlowSum> slowest;          // slowest first
+    int games = 0;                         // all recorded games of the mode
+    int planes = 0;
+};
+
+// Reads the summary of a mode; `now` fixes "today" in local time. False when
+// a query failed (the summary then holds what was read before it).
+bool readSummary(const QSqlDatabase &database, int mode, const QDateTime &now, PracticeSummary *summary);
+
+// The mode of the most recently started game, or 0 when there is none.
+int latestMode(const QSqlDatabase &database);
+
+// The median of sorted values (the mean of the two middle ones for an even
+// count); 0 for none.
+qint64 medianOfSorted(const std::vector<qint64> &values);
+
+} // namespace pelorin

@@ -1,0 +1,288 @@
+#include "PracticeRecorder.h"
+
+#include "PracticeCsv.h"
+#include "PracticeDatabase.h"
+
+#include <QDateTime>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QObject>
+
+#include <chrono>
+#include <unordered_map>
+
+namespace pelorin {
+
+// Lives on the recorder's thread: only jobs posted there touch it.
+struct PracticeRecorder::Worker {
+    std::function<QString()> folder;
+    int busyTimeoutMs = 0;
+    std::unique_ptr<PracticeDatabase> database;
+    // The games' rows, by the recorder's number for each game.
+    std::unordered_map<quint64, qint64> gameRows;
+    std::function<void(const PracticeStoreStatus &)> publish;
+
+    // Opens the file the first time, and again while it cannot be written
+    // (or, for the window, read): another copy may have let go of it, or the
+    // folder been put right.
+    void openUnless(bool usable)
+    {
+        if (!database)
+            database = std::make_unique<PracticeDatabase>(PracticeDatabase::fileIn(folder()), busyTimeoutMs);
+        else if (usable)
+            return;
+        database->open();
+        publish(database->status());
+    }
+    void openForWriting() { openUnless(database && database->canWrite()); }
+    void openForReading() { openUnless(database && database->status().canRead()); }
+    // A plane waits for no retry: the next game's start tries again.
+    void openOnce() { openUnless(database != nullptr); }
+};
+
+PracticeRecorder::Clock PracticeRecorder::systemClock()
+{
+    return {
+        [] { return QDateTime::currentMSecsSinceEpoch(); },
+        [] {
+            return static_cast<qint64>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now().time_since_epoch())
+                                           .count());
+        },
+    };
+}
+
+PracticeRecorder::PracticeRecorder(std::function<QString()> folder, Clock clock, int busyTimeoutMs)
+    : folder_(std::move(folder))
+    , clock_(std::move(clock))
+    , busyTimeoutMs_(busyTimeoutMs)
+{
+}
+
+PracticeRecorder::~PracticeRecorder()
+{
+    close();
+}
+
+void PracticeRecorder::startWorker()
+{
+    if (worker_)
+        return;
+    worker_ = std::make_unique<Worker>();
+    worker_->folder = folder_;
+    worker_->busyTimeoutMs = busyTimeoutMs_;
+    worker_->publish = [this](const PracticeStoreStatus &status) {
+        QMutexLocker lock(&statusMutex_);
+        status_ = status;
+        opened_ = true;
+    };
+    thread_.setObjectName(QStringLiteral("practice record"));
+    context_ = new QObject;
+    context_->moveToThread(&thread_);
+    thread_.start(QThread::LowPriority);
+}
+
+void PracticeRecorder::post(std::function<void(Worker &)> job)
+{
+    startWorker();
+    Worker *worker = worker_.get();
+    QMetaObject::invokeMethod(context_, [worker, job = std::move(job)] { job(*worker); }, Qt::QueuedConnection);
+}
+
+void PracticeRecorder::runAndWait(const std::function<void(Worker &)> &job)
+{
+    startWorker();
+    Worker *worker = worker_.get();
+    QMetaObject::invokeMethod(context_, [worker, &job] { job(*worker); }, Qt::BlockingQueuedConnection);
+}
+
+void PracticeRecorder::gameStarted(int mode)
+{
+    if (closed_)
+        return;
+    if (game_)
+        endGame(GameEnding::NewGame);
+    OpenGame game;
+    game.key = ++gamesStarted_;
+    game.startedSteady = clock_.steadyMs();
+    game.record.mode = mode;
+    game.record.startedAt = clock_.wallMs();
+    game_ = std::move(game);
+    post([](Worker &worker) { worker.openForWriting(); });
+}
+
+void PracticeRecorder::gameAbandoned()
+{
+    if (game_)
+        endGame(GameEnding::NewGame);
+}
+
+void PracticeRecorder::planeLaunched(const std::string &question, const std::string &answer)
+{
+    if (!game_)
+        return;
+    const int number = game_->plane ? game_->plane->number + 1 : 1;
+    if (game_->plane)
+        sendPlane();
+    PlaneRecord plane;
+    plane.number = number;
+    plane.question = QString::fromStdString(question);
+    plane.answer = QString::fromStdString(answer);
+    plane.launchedAt = clock_.wallMs();
+    game_->planeLaunchedSteady = clock_.steadyMs();
+    game_->plane = std::move(plane);
+}
+
+void PracticeRecorder::rightAnswer(std::int32_t score)
+{
+    if (!game_ || !game_->plane)
+        return;
+    game_->record.score = score;
+    ++game_->record.rightAnswers;
+    if (!game_->plane->answerMs)
+        game_->plane->answerMs = clock_.steadyMs() - game_->planeLaunchedSteady;
+}
+
+void PracticeRecorder::wrongKey(const std::string &typed)
+{
+    if (!game_ || !game_->plane)
+        return;
+    ++game_->record.wrongKeys;
+    game_->plane->wrongKeys.push_back({QString::fromStdString(typed), clock_.steadyMs() - game_->planeLaunchedSteady});
+}
+
+void PracticeRecorder::planeCrashed(int /*house*/)
+{
+    if (!game_ || !game_->plane)
+        return;
+    ++game_->record.housesLost;
+    game_->plane->crashed = true;
+}
+
+void PracticeRecorder::gameOver(std::int32_t score)
+{
+    if (!game_)
+        return;
+    game_->record.score = score;
+    endGame(GameEnding::Over);
+}
+
+void PracticeRecorder::endGame(GameEnding ending)
+{
+    game_->record.ending = ending;
+    if (game_->plane)
+        sendPlane();
+    game_.reset();
+}
+
+void PracticeRecorder::sendPlane()
+{
+    game_->record.durationMs = clock_.steadyMs() - game_->startedSteady;
+    const quint64 key = game_->key;
+    const GameRecord game = game_->record;
+    PlaneRecord plane = std::move(*game_->plane);
+    game_->plane.reset();
+    post([key, game, plane = std::move(plane)](Worker &worker) {
+        worker.openOnce();
+        qint64 row = worker.gameRows[key];
+        worker.database->writePlane(&row, game, plane);
+        if (game.ending == GameEnding::StillPlaying)
+            worker.gameRows[key] = row;
+        else
+            worker.gameRows.erase(key);
+        worker.publish(worker.database->status());
+    });
+}
+
+void PracticeRecorder::close()
+{
+    if (closed_)
+        return;
+    if (game_)
+        endGame(GameEnding::Closed);
+    closed_ = true;
+    if (!worker_)
+        return;
+    // The connection belongs to the thread: it closes there.
+    runAndWait([](Worker &worker) { worker.database.reset(); });
+    thread_.quit();
+    thread_.wait();
+    delete context_;
+    context_ = nullptr;
+}
+
+PracticeStoreStatus PracticeRecorder::status() const
+{
+    QMutexLocker lock(&statusMutex_);
+    return status_;
+}
+
+bool PracticeRecorder::opened() const
+{
+    QMutexLocker lock(&statusMutex_);
+    return opened_;
+}
+
+bool PracticeRecorder::readSummary(int mode, PracticeSummary *summary)
+{
+    if (closed_)
+        return false;
+    bool ok = false;
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(clock_.wallMs());
+    runAndWait([&](Worker &worker) {
+        worker.openForReading();
+        ok = worker.database->status().canRead()
+            && pelorin::readSummary(worker.database->connection(), mode, now, summary);
+    });
+    return ok;
+}
+
+int PracticeRecorder::latestMode()
+{
+    if (closed_)
+        return 0;
+    int mode = 0;
+    runAndWait([&](Worker &worker) {
+        worker.openForReading();
+        if (worker.database->status().canRead())
+            mode = pelorin::latestMode(worker.database->connection());
+    });
+    return mode;
+}
+
+bool PracticeRecorder::exportCsv(const QString &file, QString *error)
+{
+    if (closed_)
+        return false;
+    bool ok = false;
+    runAndWait([&](Worker &worker) {
+        worker.openForReading();
+        if (!worker.database->status().canRead()) {
+            *error = describe(worker.database->status());
+            return;
+        }
+        ok = writePracticeCsv(worker.database->connection(), file, error);
+    });
+    return ok;
+}
+
+bool PracticeRecorder::clear()
+{
+    if (closed_)
+        return false;
+    bool ok = false;
+    runAndWait([&](Worker &worker) {
+        worker.openForWriting();
+        ok = worker.database->clear();
+        worker.publish(worker.database->status());
+    });
+    return ok;
+}
+
+void PracticeRecorder::waitForWrites()
+{
+    if (!closed_ && worker_)
+        runAndWait([](Worker &) {});
+}
+
+} // namespace pelorin

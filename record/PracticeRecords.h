@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace pelorin {
+
+// How a recorded game ended. A game whose row still says StillPlaying was cut
+// off: the program stopped before the game ended.
+enum class GameEnding { StillPlaying = 0, Over = 1, NewGame = 2, Closed = 3 };
+
+// A game as it stands after one of its planes.
+struct GameRecord {
+    int mode = 1;
+    qint64 startedAt = 0; // milliseconds since 1970 UTC
+    qint64 durationMs = 0;
+    qint32 score = 0;
+    int rightAnswers = 0;
+    int wrongKeys = 0;
+    int housesLost = 0;
+    GameEnding ending = GameEnding::StillPlaying;
+};
+
+struct WrongKeyRecord {
+    QString typed;    // what had been typed, that key included
+    qint64 afterMs = 0; // since the plane took off
+};
+
+struct PlaneRecord {
+    int number = 1; // the plane's place in its game, from 1
+    QString question;
+    QString answer;
+    qint64 launchedAt = 0; // milliseconds since 1970 UTC
+    // From take-off to the right answer; empty if it was never answered.
+    std::optional<qint64> answerMs;
+    bool crashed = false;
+    std::vector<WrongKeyRecord> wrongKeys;
+};
+
+} // namespace pelorin

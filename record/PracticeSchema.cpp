@@ -1,0 +1,97 @@
+#include "PracticeSchema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace pelorin::PracticeSchema {
+
+namespace {
+
+// Step 1: games and their planes, a plane's wrong keys kept as a count.
+const char *const gamesAndPlanes[] = {
+    R"(CREATE TABLE games (
+         id INTEGER PRIMARY KEY,
+         mode INTEGER NOT NULL,
+         started_at INTEGER NOT NULL,
+         duration_ms INTEGER NOT NULL,
+         score INTEGER NOT NULL,
+         right_answers INTEGER NOT NULL,
+         wrong_keys INTEGER NOT NULL,
+         houses_lost INTEGER NOT NULL,
+         ending TEXT NOT NULL))",
+    R"(CREATE TABLE planes (
+         id INTEGER PRIMARY KEY,
+         game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,
+         number INTEGER NOT NULL,
+         question TEXT NOT NULL,
+         answer TEXT NOT NULL,
+         launched_at INTEGER NOT NULL,
+         answer_ms INTEGER,
+         crashed INTEGER NOT NULL,
+         wrong_keys INTEGER NOT NULL))",
+    "CREATE INDEX games_by_mode ON games(mode, started_at)",
+    "CREATE INDEX planes_by_game ON planes(game_id)",
+};
+
+// Step 2: every wrong key with what had been typed. The keys of planes
+// recorded before only have their count: they become rows with nothing typed.
+const char *const wrongKeyDetail[] = {
+    R"(CREATE TABLE wrong_keys (
+         plane_id INTEGER NOT NULL REFERENCES planes(id) ON DELETE CASCADE,
+         number INTEGER NOT NULL,
+         typed TEXT,
+         after_ms INTEGER))",
+    "CREATE INDEX wrong_keys_by_plane ON wrong_keys(plane_id)",
+    R"(WITH RECURSIVE counter(n) AS (
+         SELECT 1 UNION ALL SELECT n + 1 FROM counter WHERE n < (SELECT MAX(wrong_keys) FROM planes))
+       INSERT INTO wrong_keys (plane_id, number)
+         SELECT planes.id, counter.n FROM planes JOIN counter ON counter.n <= planes.wrong_keys)",
+};
+
+template <std::size_t count>
+QStringList statements(const char *const (&step)[count])
+{
+    QStringList list;
+    for (const char *statement : step)
+        list << QString::fromUtf8(statement);
+    return list;
+}
+
+QStringList step(int version)
+{
+    switch (version) {
+    case 1:
+        return statements(gamesAndPlanes);
+    case 2:
+        return statements(wrongKeyDetail);
+    }
+    return {};
+}
+
+} // namespace
+
+bool migrate(QSqlDatabase &database, int from, int to, QString *error)
+{
+    if (from < 0 || to > currentVersion || from > to) {
+        *error = QStringLiteral("no way from version %1 to %2").arg(from).arg(to);
+        return false;
+    }
+    QSqlQuery query(database);
+    for (int version = from + 1; version <= to; ++version) {
+        for (const QString &statement : step(version)) {
+            if (!query.exec(statement)) {
+                *error = QStringLiteral("version %1: %2").arg(version).arg(query.lastError().text());
+                return false;
+            }
+        }
+    }
+    // PRAGMA takes no bound values; the number is ours.
+    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(to))) {
+        *error = query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+} // namespace pelorin::PracticeSchema

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace pelorin {
+
+// What became of the record file when it was opened, and of the writes since.
+struct PracticeStoreStatus {
+    enum class Opening {
+        NotYet,        // no game has been played and the window not opened
+        Ready,         // read and written
+        ReadOnly,      // read, but nothing can be written there
+        Damaged,       // not a record we can read; could not be moved aside
+        NewerSchema,   // written by a newer version of the game: left alone
+        Locked,        // another program holds it
+        FolderInPlace, // a folder has the file's name
+        NoPermission,  // the file may not be read
+        CannotCreate,  // there is no file and none can be made
+        Unreadable,    // any other reason SQLite gave
+    };
+    Opening opening = Opening::NotYet;
+    // Where a damaged file was kept aside when a new record was started.
+    QString keptAside;
+    // A plane or game that could not be written since the program started.
+    bool writeFailed = false;
+    // The record file, and what SQLite or the file system said, for the log.
+    QString file;
+    QString detail;
+
+    bool canRead() const { return opening == Opening::Ready || opening == Opening::ReadOnly; }
+};
+
+// The record window's one line about the record, or an empty string when all
+// is well.
+QString describe(const PracticeStoreStatus &status);
+
+} // namespace pelorin
