@@ -1,0 +1,218 @@
+// The recorder: events from the rules become games and planes in the record,
+// written off the caller's thread, the file opened only once a game starts.
+#include "PracticeDatabase.h"
+#include "PracticeRecorder.h"
+#include "RecordFixtures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pelorin;
+using namespace fixtures;
+
+namespace {
+
+constexpr qint64 startOfPlay = 1'716'200'000'000;
+
+// A clock the test moves by hand.
+struct HandClock {
+    qint64 wall = startOfPlay;
+    qint64 steady = 50'000;
+    void advance(qint64 ms)
+    {
+        wall += ms;
+        steady += ms;
+    }
+    PracticeRecorder::Clock clock()
+    {
+        return {[this] { return wall; }, [this] { return steady; }};
+    }
+};
+
+} // namespace
+
+class PracticeRecorderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void nothingIsOpenedBeforeTheFirstGame();
+    void aGameIsRecordedPlaneByPlane();
+    void aGameAbandonedByANewGame();
+    void closingMidGameKeepsThePlanesSoFar();
+    void faultsReachTheStatus();
+    void theWindowMayOpenTheRecordBeforeAnyGame();
+
+private:
+    QString file() const { return PracticeDatabase::fileIn(folder->path()); }
+    std::unique_ptr<PracticeRecorder> makeRecorder()
+    {
+        return std::make_unique<PracticeRecorder>([this] { return folder->path(); }, hand.clock());
+    }
+    // The record as a second program sees it.
+    QVariant look(const QString &sql)
+    {
+        PracticeDatabase reader(file());
+        reader.open();
+        return single(reader.connection(), sql);
+    }
+
+    std::unique_ptr<QTemporaryDir> folder;
+    HandClock hand;
+};
+
+void PracticeRecorderTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    hand = HandClock();
+}
+
+void PracticeRecorderTest::cleanup()
+{
+    folder.reset();
+}
+
+void PracticeRecorderTest::nothingIsOpenedBeforeTheFirstGame()
+{
+    auto recorder = makeRecorder();
+    recorder->wrongKey("5"); // no game: nothing to record
+    QVERIFY(!recorder->opened());
+    QCOMPARE(recorder->status().opening, PracticeStoreStatus::Opening::NotYet);
+    QVERIFY(QDir(folder->path()).isEmpty());
+
+    recorder->gameStarted(2);
+    recorder->waitForWrites();
+    QVERIFY(recorder->opened());
+    QCOMPARE(recorder->status().opening, PracticeStoreStatus::Opening::Ready);
+    QVERIFY(QFileInfo::exists(file()));
+}
+
+void PracticeRecorderTest::aGameIsRecordedPlaneByPlane()
+{
+    auto recorder = makeRecorder();
+    recorder->gameStarted(4);
+    recorder->planeLaunched("9+7", "16");
+    hand.advance(1200);
+    recorder->wrongKey("3");
+    hand.advance(800);
+    recorder->rightAnswer(460);
+    hand.advance(300);
+    recorder->planeLaunched("8+5", "13");
+    recorder->waitForWrites();
+    // The first plane is in; the second flies and is not.
+    QCOMPARE(look("SELECT COUNT(*) FROM planes").toInt(), 1);
+    QCOMPARE(look("SELECT ending || ' ' || score || ' ' || duration_ms FROM games").toString(),
+             QStringLiteral("playing 460 2300"));
+
+    hand.advance(4000);
+    recorder->planeCrashed(7);
+    hand.advance(200);
+    recorder->planeLaunched("6+6", "12");
+    hand.advance(500);
+    recorder->wrongKey("2");
+    recorder->wrongKey("1");
+    recorder->wrongKey("9");
+    recorder->wrongKey("0");
+    recorder->gameOver(460);
+    recorder->waitForWrites();
+
+    QCOMPARE(look("SELECT mode || ' ' || started_at || ' ' || duration_ms || ' ' || score || ' ' || right_answers "
+                  "|| ' ' || wrong_keys || ' ' || houses_lost || ' ' || ending FROM games")
+                 .toString(),
+             QStringLiteral("4 %1 7000 460 1 5 1 over").arg(startOfPlay));
+    QCOMPARE(look(QStringLiteral("SELECT group_concat(number || ' ' || question || '=' || answer || ' ' || "
+                                 "(launched_at - %1) || ' ' || coalesce(answer_ms, '-') || ' ' || crashed || ' ' || wrong_keys, '; ') "
+                                 "FROM planes")
+                      .arg(startOfPlay))
+                 .toString(),
+             QStringLiteral("1 9+7=16 0 2000 0 1; 2 8+5=13 2300 - 1 0; 3 6+6=12 6500 - 0 4"));
+    QCOMPARE(look("SELECT group_concat(typed || '@' || after_ms, ' ') FROM "
+                  "(SELECT * FROM wrong_keys ORDER BY plane_id, number)")
+                 .toString(),
+             QStringLiteral("3@1200 2@500 1@500 9@500 0@500"));
+
+    PracticeSummary summary;
+    QVERIFY(recorder->readSummary(4, &summary));
+    QCOMPARE(summary.recentGames.size(), std::size_t(1));
+    QCOMPARE(recorder->latestMode(), 4);
+}
+
+void PracticeRecorderTest::aGameAbandonedByANewGame()
+{
+    auto recorder = makeRecorder();
+    recorder->gameStarted(2);
+    recorder->planeLaunched("3+4", "7");
+    hand.advance(1000);
+    recorder->gameAbandoned();
+    recorder->gameStarted(3);
+    recorder->planeLaunched("9-2", "7");
+    hand.advance(1000);
+    recorder->rightAnswer(470);
+    recorder->planeLaunched("5-1", "4");
+    recorder->waitForWrites();
+
+    QCOMPARE(look("SELECT group_concat(mode || ' ' || ending || ' ' || duration_ms, '; ') FROM "
+                  "(SELECT * FROM games ORDER BY id)")
+                 .toString(),
+             QStringLiteral("2 new game 1000; 3 playing 1000"));
+    QCOMPARE(look("SELECT group_concat(game_id || ' ' || question, '; ') FROM planes").toString(),
+             QStringLiteral("1 3+4; 2 9-2"));
+
+    // A new game without the word of the old one's end ends it all the same.
+    recorder->gameStarted(1);
+    recorder->waitForWrites();
+    QCOMPARE(look("SELECT ending FROM games WHERE mode = 3").toString(), QStringLiteral("new game"));
+}
+
+void PracticeRecorderTest::closingMidGameKeepsThePlanesSoFar()
+{
+    {
+        auto recorder = makeRecorder();
+        recorder->gameStarted(5);
+        recorder->planeLaunched("15-7", "8");
+        hand.advance(2500);
+        recorder->rightAnswer(450);
+        recorder->planeLaunched("11-3", "8");
+        hand.advance(700);
+        recorder->wrongKey("9");
+        recorder->close();
+        recorder->gameStarted(5); // after closing: not recorded
+    }
+    QCOMPARE(look("SELECT COUNT(*) FROM games").toInt(), 1);
+    QCOMPARE(look("SELECT ending || ' ' || wrong_keys FROM games").toString(), QStringLiteral("closed 1"));
+    QCOMPARE(look("SELECT group_concat(question || ' ' || wrong_keys, '; ') FROM planes").toString(),
+             QStringLiteral("15-7 0; 11-3 1"));
+}
+
+void PracticeRecorderTest::faultsReachTheStatus()
+{
+    QVERIFY(QDir().mkpath(file())); // a folder where the file should be
+    auto recorder = makeRecorder();
+    recorder->gameStarted(1);
+    recorder->planeLaunched("1+1", "2");
+    recorder->rightAnswer(490);
+    recorder->gameOver(490); // the game itself is never told
+    recorder->waitForWrites();
+    const PracticeStoreStatus status = recorder->status();
+    QCOMPARE(status.opening, PracticeStoreStatus::Opening::FolderInPlace);
+    QVERIFY(status.writeFailed);
+    QVERIFY(describe(status).contains(QStringLiteral("文件夹")));
+    PracticeSummary summary;
+    QVERIFY(!recorder->readSummary(1, &summary));
+    QVERIFY(QFileInfo(file()).isDir());
+}
+
+void PracticeRecorderTest::theWindowMayOpenTheRecordBeforeAnyGame()
+{
+    auto recorder = makeRecorder();
+    PracticeSummary summary;
+    QVERIFY(recorder->readSummary(1, &summary));
+    QCOMPARE(summary.games, 0);
+    QCOMPARE(summary.days.size(), std::size_t(PracticeSummary::dayCount));
+    QVERIFY(recorder->opened());
+}
+
+QTEST_GUILESS_MAIN(PracticeRecorderTest)
+#include "PracticeRecorderTest.moc"
