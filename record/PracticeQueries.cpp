@@ -135,13 +135,16 @@ bool readTotals(QSqlQuery &query, int mode, PracticeSummary *summary)
 {
     query.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM games WHERE mode = ?), "
                                  "(SELECT COUNT(*) FROM planes JOIN games ON games.id = planes.game_id "
-                                 "WHERE games.mode = ?)"));
+                                 "WHERE games.mode = ?), "
+                                 "(SELECT COUNT(*) FROM games), (SELECT COUNT(*) FROM planes)"));
     query.addBindValue(mode);
     query.addBindValue(mode);
     if (!query.exec() || !query.next())
         return false;
     summary->games = query.value(0).toInt();
     summary->planes = query.value(1).toInt();
+    summary->gamesOfAllModes = query.value(2).toInt();
+    summary->planesOfAllModes = query.value(3).toInt();
     return true;
 }
 

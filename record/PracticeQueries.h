@@ -60,6 +60,8 @@ struct PracticeSummary {
     std::vector<SlowSum> slowest;          // slowest first
     int games = 0;                         // all recorded games of the mode
     int planes = 0;
+    int gamesOfAllModes = 0;
+    int planesOfAllModes = 0;
 };
 
 // Reads the summary of a mode; `now` fixes "today" in local time. False when

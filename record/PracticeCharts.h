@@ -1,0 +1,23 @@
+#pragma once
+
+#include "PracticeQueries.h"
+
+#include <vector>
+
+class QChart;
+class QChartView;
+
+namespace pelorin::PracticeCharts {
+
+// The score of each recent game, oldest on the left.
+QChart *scoreChart(const std::vector<RecordedGame> &games);
+// The share of right answers of each recent game, in percent.
+QChart *rightShareChart(const std::vector<RecordedGame> &games);
+// Minutes played on each day.
+QChart *dailyPracticeChart(const std::vector<PracticeDay> &days);
+
+// Puts the chart in the view, which owns it from then on, and deletes the
+// one it showed before.
+void show(QChartView *view, QChart *chart);
+
+} // namespace pelorin::PracticeCharts

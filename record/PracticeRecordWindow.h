@@ -1,0 +1,96 @@
+#pragma once
+
+#include "MainWindowLock.h"
+#include "PracticeQueries.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QChartView;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace pelorin {
+
+class PracticeRecorder;
+
+// The practice record for parents: for one mode at a time, the last 30 games
+// as charts and a table, the practice time of the last two weeks, and the
+// hardest sums; the whole record can be exported as CSV or cleared.
+class PracticeRecordWindow : public QWidget {
+    Q_OBJECT
+public:
+    // mainWindow is disabled while any secondary window is open.
+    PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder &recorder);
+
+    // Reads the record afresh and shows the window, at the mode of the last
+    // game the first time.
+    void open();
+    void showMode(int mode);
+
+    // The standard dialogs, replaced by the tests. chooseExportFile gets a
+    // suggested path and returns the chosen one, or nothing; confirmClear
+    // gets the question and returns the answer.
+    std::function<QString(const QString &suggested)> chooseExportFile;
+    std::function<bool(const QString &question)> confirmClear;
+
+    void exportCsv();
+    void clearRecord();
+
+    // For the tests.
+    QLabel *statusLine() const { return statusLine_; }
+    QLabel *totalsLabel() const { return totals_; }
+    QLabel *resultLine() const { return resultLine_; }
+    QComboBox *modeChooser() const { return modeChooser_; }
+    QTabWidget *pages() const { return pages_; }
+    QTableWidget *gamesTable() const { return gamesTable_; }
+    QTableWidget *mostMissedTable() const { return mostMissedTable_; }
+    QTableWidget *slowestTable() const { return slowestTable_; }
+    QChartView *scoreView() const { return scoreView_; }
+    QChartView *rightShareView() const { return rightShareView_; }
+    QChartView *dailyView() const { return dailyView_; }
+    const PracticeSummary &summary() const { return summary_; }
+    // The rows of the games table picked (all when none is), tab-separated
+    // under the header, as Ctrl+C copies them.
+    QString copiedRows() const;
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *makeRecentPage();
+    QWidget *makeDailyPage();
+    QWidget *makeHardestPage();
+    void refresh();
+    void fillGames();
+    void fillHardest();
+    void showStatus();
+
+    PracticeRecorder &recorder_;
+    MainWindowLock lock_;
+    PracticeSummary summary_;
+    bool modeChosen_ = false;
+
+    QComboBox *modeChooser_ = nullptr;
+    QLabel *totals_ = nullptr;
+    QLabel *statusLine_ = nullptr;
+    QTabWidget *pages_ = nullptr;
+    QChartView *scoreView_ = nullptr;
+    QChartView *rightShareView_ = nullptr;
+    QTableWidget *gamesTable_ = nullptr;
+    QChartView *dailyView_ = nullptr;
+    QTableWidget *mostMissedTable_ = nullptr;
+    QTableWidget *slowestTable_ = nullptr;
+    QPushButton *exportButton_ = nullptr;
+    QPushButton *clearButton_ = nullptr;
+    QLabel *resultLine_ = nullptr;
+};
+
+} // namespace pelorin
