@@ -29,6 +29,7 @@ void GameRules::keyDown(int keyCode, int /*shift*/)
         setTypedText({});
         state_.score += (50 - state_.flightTicks) * 10;
         view_.setCaption(Caption::Score, std::to_string(state_.score));
+        practice_->rightAnswer(state_.score);
         state_.flightTicks = 1;
         fireMissile();
         return;
@@ -37,6 +38,7 @@ void GameRules::keyDown(int keyCode, int /*shift*/)
     if (state_.expectedAnswer.starts_with(state_.typedDigits))
         return; // a prefix: wait for the next digit
 
+    practice_->wrongKey(state_.typedDigits);
     setTypedText({});
     view_.setVisible(Element::LifeBall, state_.lastLifeIndex, false);
     --state_.lastLifeIndex;

@@ -41,6 +41,7 @@ void GameRules::crashSequence()
 {
     const std::uint32_t game = state_.gamesStarted;
 
+    practice_->planeCrashed(state_.targetColumn);
     // No key may match a crashed plane's answer.
     state_.expectedAnswer.clear();
     view_.setVisible(Element::House, state_.targetColumn, false);

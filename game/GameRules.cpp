@@ -8,12 +8,24 @@ namespace pelorin {
 namespace {
 constexpr int lifeBalls = 5;
 constexpr int idleFlightInterval = 1000;
+
+PracticeListener &nobody()
+{
+    static NoPracticeListener listener;
+    return listener;
+}
 } // namespace
 
 GameRules::GameRules(ViewInterface &view, RandomSource &random)
     : view_(view)
     , random_(random)
+    , practice_(&nobody())
 {
+}
+
+void GameRules::setPracticeListener(PracticeListener *listener)
+{
+    practice_ = listener ? listener : &nobody();
 }
 
 void GameRules::setStartupValues()
@@ -47,6 +59,9 @@ void GameRules::pickMode(int index)
 
 void GameRules::startGame()
 {
+    if (state_.playing)
+        practice_->gameAbandoned();
+    practice_->gameStarted(state_.mode);
     ++state_.gamesStarted;
     // A missile still flying from the last game would shoot down the new
     // game's first plane unanswered.
@@ -107,6 +122,7 @@ void GameRules::launchPlane()
     view_.setCaption(Caption::Plane, "\r" + state_.questions[problem]);
     state_.expectedAnswer = state_.answers[problem];
     view_.setCaption(Caption::Question, state_.questions[problem]);
+    practice_->planeLaunched(state_.questions[problem], state_.expectedAnswer);
 
     state_.missileFired = false;
     view_.setTimerEnabled(Timer::Flight, true);
@@ -124,6 +140,7 @@ void GameRules::endGame()
     view_.clearPlayfield();
     view_.setVisible(Element::Plane, 0, false);
 
+    practice_->gameOver(state_.score);
     view_.showHighScores(state_.mode, state_.score);
 }
 

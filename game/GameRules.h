@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameState.h"
+#include "PracticeListener.h"
 #include "RandomSource.h"
 #include "ViewInterface.h"
 
@@ -37,6 +38,10 @@ public:
     // numbers (mainwin/KeyCodes). shift is unused.
     void keyDown(int keyCode, int shift);
 
+    // Who hears what happens in the games, for the practice record; nobody
+    // until one is set. The listener must outlive the rules or be unset.
+    void setPracticeListener(PracticeListener *listener);
+
     const GameState &state() const { return state_; }
     // For tests that set up a position directly.
     GameState &mutableState() { return state_; }
@@ -57,6 +62,7 @@ private:
 
     ViewInterface &view_;
     RandomSource &random_;
+    PracticeListener *practice_;
     GameState state_;
 };
 
