@@ -3,9 +3,11 @@
 #include "Assets.h"
 #include "GameFonts.h"
 #include "HighScoreWindow.h"
+#include "HighScoreFile.h"
 #include "HowToPlayWindow.h"
 #include "KeyCodes.h"
 #include "PictureBox.h"
+#include "PracticeRecordWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -71,17 +73,28 @@ QPixmap pixmap(Picture picture)
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
+    // The record keeps to the top-ten lists' folder. It is chosen, and the
+    // file opened, on the recorder's thread when the first game starts.
+    , recorder_(std::make_unique<PracticeRecorder>(
+          [programFolder = QCoreApplication::applicationDirPath()] { return highScoreFolder(programFolder); }))
     , view_(elements_, [this](int mode, std::int32_t newScore) { showHighScores(mode, newScore); })
     , rules_(view_, random_)
 {
     setObjectName(QStringLiteral("MainWindow"));
+    rules_.setPracticeListener(recorder_.get());
     elements_.window = this;
     createElements();
     createMenu();
     load();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The record window reads through the recorder: it goes first.
+    delete practiceRecord_;
+    rules_.setPracticeListener(nullptr);
+    recorder_->close();
+}
 
 void MainWindow::createElements()
 {
@@ -161,6 +174,13 @@ void MainWindow::createMenu()
         connect(item, &QAction::triggered, this, [this, mode] { pickMode(mode); });
         elements_.modeActions[mode] = item;
     }
+    recordMenu_ = menuBar()->addMenu(QStringLiteral("记录"));
+    recordMenu_->setObjectName(QStringLiteral("recordMenu"));
+    practiceRecordAction_ = recordMenu_->addAction(QStringLiteral("练习记录"));
+    practiceRecordAction_->setObjectName(QStringLiteral("practiceRecordAction"));
+    recordMenu_->setFont(menuFont);
+    connect(practiceRecordAction_, &QAction::triggered, this, &MainWindow::openPracticeRecord);
+
     helpMenu_ = menuBar()->addMenu(QStringLiteral("帮助"));
     helpMenu_->setObjectName(QStringLiteral("helpMenu"));
     howToPlayAction_ = helpMenu_->addAction(QStringLiteral("玩法"));
@@ -261,6 +281,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     view_.timer(Timer::Flight).stop();
     view_.timer(Timer::Missile).stop();
+    // A game being played is recorded up to here before the program ends.
+    recorder_->close();
     event->accept();
     // Closing the main window ends the program, whatever else is open.
     QCoreApplication::quit();
@@ -274,6 +296,21 @@ void MainWindow::pickMode(int mode)
 void MainWindow::openHowToPlay()
 {
     helpWindow().open();
+}
+
+void MainWindow::openPracticeRecord()
+{
+    emit practiceRecordOpening();
+    practiceRecordWindow().open();
+}
+
+PracticeRecordWindow &MainWindow::practiceRecordWindow()
+{
+    if (!practiceRecord_) {
+        practiceRecord_ = new PracticeRecordWindow(this, *recorder_);
+        connect(practiceRecord_, &PracticeRecordWindow::closed, this, &MainWindow::practiceRecordClosed);
+    }
+    return *practiceRecord_;
 }
 
 HighScoreWindow &MainWindow::highScoreWindow()

@@ -3,9 +3,12 @@
 #include "ClockRandom.h"
 #include "GameRules.h"
 #include "GameView.h"
+#include "PracticeRecorder.h"
 #include "SoundPlayer.h"
 
 #include <QMainWindow>
+
+#include <memory>
 
 class QMenu;
 
@@ -13,6 +16,7 @@ namespace pelorin {
 
 class HighScoreWindow;
 class HowToPlayWindow;
+class PracticeRecordWindow;
 
 // The main window: the menu, the top bar with the question, the lives and the
 // score, and the playfield with the houses, the plane and the missile. It
@@ -36,6 +40,8 @@ public:
 
     void pickMode(int mode);
     void openHowToPlay();
+    // Menu "记录" › "练习记录": every opening of the record window comes here.
+    void openPracticeRecord();
     void keyDown(int keyCode, int shift);
 
     // For tests and measurements.
@@ -45,6 +51,14 @@ public:
     TickTimer &timer(Timer which) { return view_.timer(which); }
     HighScoreWindow &highScoreWindow();
     HowToPlayWindow &helpWindow();
+    PracticeRecordWindow &practiceRecordWindow();
+    PracticeRecorder &practiceRecorder() { return *recorder_; }
+
+signals:
+    // The record window is about to open over a game that may be running,
+    // and has closed again: where the game is paused and resumed.
+    void practiceRecordOpening();
+    void practiceRecordClosed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -60,6 +74,8 @@ private:
 
     GameElements elements_;
     ClockRandom random_;
+    // Before the rules, which tell it every game.
+    std::unique_ptr<PracticeRecorder> recorder_;
     GameView view_;
     GameRules rules_;
     // The top-ten window plays its chime with a player of its own.
@@ -67,12 +83,15 @@ private:
 
     QWidget *client_ = nullptr;
     QMenu *startMenu_ = nullptr;
+    QMenu *recordMenu_ = nullptr;
+    QAction *practiceRecordAction_ = nullptr;
     QMenu *helpMenu_ = nullptr;
     QAction *howToPlayAction_ = nullptr;
 
     // One of each for the program's life, made when first opened.
     HighScoreWindow *highScores_ = nullptr;
     HowToPlayWindow *howToPlay_ = nullptr;
+    PracticeRecordWindow *practiceRecord_ = nullptr;
 
     bool audioPrepared_ = false;
 };

@@ -2,6 +2,7 @@
 #include "PictureBox.h"
 #include "HighScoreWindow.h"
 #include "HowToPlayWindow.h"
+#include "PracticeRecordWindow.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 
 using pelorin::MainWindow;
@@ -48,6 +50,8 @@ private slots:
     void autoRepeatedKeysCount();
     void timersNeverRunFasterThanTheClockTick();
     void helpWindowLocksTheMainWindowWhileTheGameGoesOn();
+    void practiceRecordIsOpenedByTheFirstGame();
+    void practiceRecordWindowFromTheMenu();
 
 private:
     QWidget *child(const QString &name) const;
@@ -178,9 +182,10 @@ void MainWindowTest::planeAndMissileWaitHidden()
 void MainWindowTest::menuOffersTheModesUnchecked()
 {
     const QList<QAction *> menus = window->menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->text(), QStringLiteral("开始"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("帮助"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("记录"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("帮助"));
 
     const QStringList captions{"演示", "10以内加法", "10以内减法", "20以内加法", "20以内减法"};
     const QList<QAction *> modes = menus[0]->menu()->actions();
@@ -191,7 +196,10 @@ void MainWindowTest::menuOffersTheModesUnchecked()
         QVERIFY(modes[i]->isCheckable());
         QVERIFY(!modes[i]->isChecked());
     }
-    const QList<QAction *> help = menus[1]->menu()->actions();
+    const QList<QAction *> record = menus[1]->menu()->actions();
+    QCOMPARE(record, QList<QAction *>{action("practiceRecordAction")});
+    QCOMPARE(record[0]->text(), QStringLiteral("练习记录"));
+    const QList<QAction *> help = menus[2]->menu()->actions();
     QCOMPARE(help.size(), 1);
     QCOMPARE(help[0]->text(), QStringLiteral("玩法"));
 }
@@ -318,6 +326,30 @@ void MainWindowTest::helpWindowLocksTheMainWindowWhileTheGameGoesOn()
     QVERIFY(window->isEnabled());
     QTest::keyClick(child("topBar"), Qt::Key_F5);
     QVERIFY(child("lifeBall4")->isHidden());
+}
+
+void MainWindowTest::practiceRecordIsOpenedByTheFirstGame()
+{
+    // Start-up leaves the record file alone.
+    QVERIFY(!window->practiceRecorder().opened());
+    window->pickMode(2);
+    window->practiceRecorder().waitForWrites();
+    QVERIFY(window->practiceRecorder().opened());
+}
+
+void MainWindowTest::practiceRecordWindowFromTheMenu()
+{
+    QSignalSpy opening(window, &MainWindow::practiceRecordOpening);
+    QSignalSpy closed(window, &MainWindow::practiceRecordClosed);
+    action("practiceRecordAction")->trigger();
+    QCOMPARE(opening.count(), 1);
+    pelorin::PracticeRecordWindow &record = window->practiceRecordWindow();
+    QVERIFY(record.isVisible());
+    QCOMPARE(record.parentWidget(), window);
+    QVERIFY(!window->isEnabled());
+    record.close();
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(window->isEnabled());
 }
 
 QTEST_MAIN(MainWindowTest)
