@@ -1,0 +1,260 @@
+// Plays a short game of the real program in an X display with real keys (a
+// wrong key, a right answer, a plane left to crash), opens 记录 › 练习记录,
+// checks that the window lists the game, and checks the rows of the record
+// file with the sqlite3 tool after the program is killed mid-game.
+// PELORIN_RECORD_FILE names the record file; PELORIN_RECORD_SCREENSHOT, if
+// set, is where a picture of the record window goes.
+#include "GameFonts.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+const QRgb topBarBlue = qRgb(0x00, 0x00, 0xc0);
+const QRgb ballSquareBlue = qRgb(0x00, 0x00, 0xc1);
+const QRect questionBox(8, 8, 57, 17);
+// The questions of the first mode, "演示".
+const QStringList demoProblems{"1+1=2", "1+2=3", "2+2=4", "2+3=5", "3+3=6", "3+4=7", "4+4=8",
+                               "4+5=9", "5+5=10", "9-1=8", "9-7=2", "5-2=3", "8-4=4", "6-1=5"};
+
+bool isTopBarBlue(QRgb pixel)
+{
+    pixel |= 0xff000000;
+    return pixel == topBarBlue || pixel == ballSquareBlue;
+}
+
+// The question's yellow against the top bar's blue.
+bool isText(QRgb pixel)
+{
+    return qRed(pixel) > 128 && qBlue(pixel) < 128;
+}
+
+QString run(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(15000))
+        return {};
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+void xdotool(const QStringList &arguments)
+{
+    run(QStringLiteral("xdotool"), arguments);
+}
+
+QString findWindow(const QString &title)
+{
+    return run(QStringLiteral("timeout"), {"10", "xdotool", "search", "--sync", "--onlyvisible", "--name", title})
+        .section('\n', 0, 0);
+}
+
+} // namespace
+
+class RecordPlayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void recordsAShortGame();
+
+private:
+    QImage client(int width, int height) const;
+    QRect windowRect(const QString &window) const;
+    // The question in the top bar, told by drawing each question of the mode
+    // as the game draws it and taking the closest; empty when none is shown.
+    QString questionShown() const;
+    void pressKey(const QString &key) { xdotool({"key", "--clearmodifiers", key}); }
+    QString sql(const QString &query) const;
+
+    QProcess game;
+    QString windowId;
+    QPoint origin;
+    QString recordFile;
+};
+
+void RecordPlayTest::initTestCase()
+{
+    const QString path = qEnvironmentVariable("PELORIN_GAME");
+    recordFile = qEnvironmentVariable("PELORIN_RECORD_FILE");
+    QVERIFY2(!path.isEmpty() && !recordFile.isEmpty(), "run through play-record");
+    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game.start(path, {});
+    QVERIFY(game.waitForStarted());
+    windowId = findWindow(QStringLiteral("^Pelorin$"));
+    QVERIFY2(!windowId.isEmpty(), "the game's window did not appear");
+
+    const QPoint windowPos = windowRect(windowId).topLeft();
+    int menuHeight = -1;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QImage column =
+                QGuiApplication::primaryScreen()->grabWindow(0, windowPos.x() + 2, windowPos.y(), 1, 80).toImage();
+            for (int y = 0; y < column.height(); ++y) {
+                if (isTopBarBlue(column.pixel(0, y))) {
+                    menuHeight = y;
+                    return true;
+                }
+            }
+            return false;
+        }(),
+        10000);
+    origin = windowPos + QPoint(0, menuHeight);
+    xdotool({"windowfocus", "--sync", windowId});
+}
+
+void RecordPlayTest::cleanupTestCase()
+{
+    if (game.state() != QProcess::NotRunning) {
+        game.kill();
+        game.waitForFinished(3000);
+    }
+}
+
+QImage RecordPlayTest::client(int width, int height) const
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, origin.x(), origin.y(), width, height)
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QRect RecordPlayTest::windowRect(const QString &window) const
+{
+    QRect rect;
+    for (const QString &line : run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
+        const int value = line.section('=', 1).toInt();
+        if (line.startsWith("X="))
+            rect.moveLeft(value);
+        else if (line.startsWith("Y="))
+            rect.moveTop(value);
+        else if (line.startsWith("WIDTH="))
+            rect.setWidth(value);
+        else if (line.startsWith("HEIGHT="))
+            rect.setHeight(value);
+    }
+    return rect;
+}
+
+QString RecordPlayTest::questionShown() const
+{
+    const QImage screen = client(questionBox.right() + 1, questionBox.bottom() + 1).copy(questionBox);
+    int textPixels = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            textPixels += isText(screen.pixel(x, y)) ? 1 : 0;
+    if (textPixels < 10)
+        return {};
+
+    QString best;
+    int bestDifference = INT_MAX;
+    for (const QString &problem : demoProblems) {
+        QImage drawn(questionBox.size(), QImage::Format_RGB32);
+        drawn.fill(topBarBlue);
+        QPainter painter(&drawn);
+        painter.setFont(pelorin::GameFonts::topBarFont());
+        painter.setPen(QColor(0xff, 0xff, 0x00));
+        const QString question = problem.section('=', 0, 0);
+        painter.drawText(drawn.rect(), Qt::AlignLeft | Qt::AlignTop, question);
+        painter.end();
+        int difference = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                difference += isText(drawn.pixel(x, y)) != isText(screen.pixel(x, y)) ? 1 : 0;
+        if (difference < bestDifference) {
+            bestDifference = difference;
+            best = problem;
+        }
+    }
+    return best;
+}
+
+QString RecordPlayTest::sql(const QString &query) const
+{
+    int exitCode = -1;
+    const QString out = run(QStringLiteral("sqlite3"), {"-readonly", recordFile, query}, &exitCode);
+    return exitCode == 0 ? out : QStringLiteral("sqlite3 failed");
+}
+
+void RecordPlayTest::recordsAShortGame()
+{
+    QVERIFY2(!QFile::exists(recordFile), "the record was made before any game");
+
+    // "开始" › "演示" with the keyboard.
+    const QPoint startMenu = origin - QPoint(-20, 10);
+    xdotool({"mousemove", QString::number(startMenu.x()), QString::number(startMenu.y()), "click", "1"});
+    QTest::qWait(500);
+    pressKey("Down");
+    pressKey("Return");
+    QString first;
+    QTRY_VERIFY_WITH_TIMEOUT(!(first = questionShown()).isEmpty(), 5000);
+    xdotool({"mousemove", QString::number(origin.x() + 300), QString::number(origin.y() + 200)});
+    qInfo("first plane: %s", qPrintable(first));
+
+    // A wrong digit (one the answer does not begin with), then the answer.
+    const QString answer = first.section('=', 1);
+    const QString wrong = answer.startsWith('1') ? "7" : "1";
+    pressKey(wrong);
+    for (const QChar digit : answer)
+        pressKey(QString(digit));
+
+    // The first plane is written when the second takes off; that one is
+    // left to crash, and is written when the third takes off.
+    QTRY_COMPARE_WITH_TIMEOUT(sql("SELECT COUNT(*) FROM planes"), QStringLiteral("1"), 10000);
+    const QString second = questionShown();
+    QVERIFY(!second.isEmpty());
+    qInfo("second plane, left to crash: %s", qPrintable(second));
+    QTRY_VERIFY_WITH_TIMEOUT(sql("SELECT COUNT(*) FROM planes").toInt() == 2, 70000);
+
+    // "记录" › "练习记录": from the open "开始" menu, one menu to the right.
+    xdotool({"mousemove", QString::number(startMenu.x()), QString::number(startMenu.y()), "click", "1"});
+    QTest::qWait(500);
+    pressKey("Right");
+    QTest::qWait(300);
+    pressKey("Return");
+    const QString recordWindow = findWindow(QStringLiteral("^练习记录$"));
+    QVERIFY2(!recordWindow.isEmpty(), "the record window did not open");
+    xdotool({"windowfocus", "--sync", recordWindow});
+    QTest::qWait(500);
+
+    // The games table has the focus: Ctrl+C copies its rows.
+    QGuiApplication::clipboard()->clear();
+    pressKey("ctrl+c");
+    QString copied;
+    QTRY_VERIFY_WITH_TIMEOUT(!(copied = QGuiApplication::clipboard()->text()).isEmpty(), 5000);
+    const QStringList rows = copied.trimmed().split('\n');
+    QCOMPARE(rows.size(), 2); // the header and the one game
+    const QStringList cells = rows[1].split('\t');
+    QCOMPARE(cells.size(), 8);
+    // Right answers, wrong keys, houses lost, the share, how it ended.
+    QCOMPARE(cells.mid(3), (QStringList{"1", "1", "1", "33%", "没有玩完"}));
+
+    const QString screenshot = qEnvironmentVariable("PELORIN_RECORD_SCREENSHOT");
+    if (!screenshot.isEmpty())
+        QGuiApplication::primaryScreen()->grabWindow(0).copy(windowRect(recordWindow)).save(screenshot);
+    pressKey("Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(run("xdotool", {"search", "--onlyvisible", "--name", "^练习记录$"}).isEmpty(), 5000);
+
+    // Killed mid-game: every plane written so far stays.
+    game.kill();
+    QVERIFY(game.waitForFinished(5000));
+    QCOMPARE(sql("PRAGMA user_version"), QStringLiteral("2"));
+    QCOMPARE(sql("SELECT mode, right_answers, wrong_keys, houses_lost, ending FROM games"),
+             QStringLiteral("1|1|1|1|playing"));
+    QCOMPARE(sql("SELECT number, question || '=' || answer, answer_ms > 0, crashed, wrong_keys FROM planes ORDER BY number"),
+             QStringLiteral("1|%1|1|0|1\n2|%2||1|0").arg(first, second));
+    QCOMPARE(sql("SELECT typed FROM wrong_keys"), wrong);
+}
+
+QTEST_MAIN(RecordPlayTest)
+#include "RecordPlayTest.moc"
