@@ -6,6 +6,7 @@
 #include "HighScoreFile.h"
 #include "HowToPlayWindow.h"
 #include "KeyCodes.h"
+#include "PauseOverlay.h"
 #include "PictureBox.h"
 #include "PracticeRecordWindow.h"
 
@@ -152,8 +153,17 @@ void MainWindow::createElements()
     elements_.missileLabel->setText(QStringLiteral("  |"));
     elements_.missileLabel->hide();
 
-    connect(&view_.timer(Timer::Flight), &QTimer::timeout, this, [this] { rules_.flightTick(); });
-    connect(&view_.timer(Timer::Missile), &QTimer::timeout, this, [this] { rules_.missileTick(); });
+    pauseOverlay_ = new PauseOverlay(playfield);
+    connect(pauseOverlay_, &PauseOverlay::clicked, this, &MainWindow::resumeGame);
+
+    connect(&view_.timer(Timer::Flight), &QTimer::timeout, this, [this] {
+        rules_.flightTick();
+        afterRules();
+    });
+    connect(&view_.timer(Timer::Missile), &QTimer::timeout, this, [this] {
+        rules_.missileTick();
+        afterRules();
+    });
 }
 
 void MainWindow::createMenu()
@@ -174,6 +184,13 @@ void MainWindow::createMenu()
         connect(item, &QAction::triggered, this, [this, mode] { pickMode(mode); });
         elements_.modeActions[mode] = item;
     }
+    startMenu_->addSeparator();
+    pauseAction_ = startMenu_->addAction(QStringLiteral("暂停"));
+    pauseAction_->setObjectName(QStringLiteral("pauseAction"));
+    pauseAction_->setCheckable(true);
+    pauseAction_->setEnabled(false);
+    connect(pauseAction_, &QAction::triggered, this, [this](bool checked) { setPaused(checked); });
+
     recordMenu_ = menuBar()->addMenu(QStringLiteral("记录"));
     recordMenu_->setObjectName(QStringLiteral("recordMenu"));
     practiceRecordAction_ = recordMenu_->addAction(QStringLiteral("练习记录"));
@@ -258,11 +275,22 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         // nor the first sound waits for the audio system to start.
         QTimer::singleShot(0, this, [] { SoundPlayer::prepareAudio(); });
     }
+    if (event->type() == QEvent::KeyRelease && resumingKey_ != 0) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat() && key->key() == resumingKey_)
+            resumingKey_ = 0;
+    }
     // A disabled window (a secondary window is open) takes no keys.
     if (event->type() == QEvent::KeyPress && isEnabled()) {
         auto *widget = qobject_cast<QWidget *>(watched);
         if (widget && widget->window() == this) {
             const auto *key = static_cast<QKeyEvent *>(event);
+            if (handleKeyWhilePaused(*key))
+                return true;
+            if (key->key() == Qt::Key_Pause) {
+                pauseGame();
+                return true;
+            }
             const int code = keyCodeOf(*key);
             if (code != 0) {
                 const Qt::KeyboardModifiers modifiers = key->modifiers();
@@ -288,28 +316,84 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QCoreApplication::quit();
 }
 
+bool MainWindow::handleKeyWhilePaused(const QKeyEvent &key)
+{
+    if (resumingKey_ != 0 && key.isAutoRepeat() && key.key() == resumingKey_)
+        return true;
+    if (!paused())
+        return false;
+    resumingKey_ = key.key();
+    resumeGame();
+    return true;
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    // Another program's window, a minimised window, a locked screen or the
+    // how-to-play window: whatever takes the player away pauses the game.
+    if ((event->type() == QEvent::ActivationChange && !isActiveWindow())
+        || (event->type() == QEvent::WindowStateChange && isMinimized()))
+        pauseGame();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::pauseGame()
+{
+    setPaused(true);
+}
+
+void MainWindow::resumeGame()
+{
+    setPaused(false);
+}
+
+void MainWindow::setPaused(bool paused)
+{
+    if (paused && !rules_.state().playing)
+        paused = false;
+    view_.setPaused(paused);
+    pauseAction_->setChecked(paused);
+    pauseOverlay_->setVisible(paused);
+    if (paused)
+        pauseOverlay_->raise();
+}
+
+void MainWindow::afterRules()
+{
+    const bool playing = rules_.state().playing;
+    pauseAction_->setEnabled(playing);
+    // A game that ended inside a sequence is not left paused.
+    if (!playing && paused())
+        setPaused(false);
+}
+
 void MainWindow::pickMode(int mode)
 {
+    // A new game always starts running.
+    setPaused(false);
     rules_.pickMode(mode);
+    afterRules();
 }
 
 void MainWindow::openHowToPlay()
 {
+    // The help window belongs to this one, which so stays active in Qt's
+    // sense: no activation change pauses the game for it.
+    pauseGame();
     helpWindow().open();
 }
 
 void MainWindow::openPracticeRecord()
 {
-    emit practiceRecordOpening();
+    // Like the help window: a game waits, paused, while a parent looks.
+    pauseGame();
     practiceRecordWindow().open();
 }
 
 PracticeRecordWindow &MainWindow::practiceRecordWindow()
 {
-    if (!practiceRecord_) {
+    if (!practiceRecord_)
         practiceRecord_ = new PracticeRecordWindow(this, *recorder_);
-        connect(practiceRecord_, &PracticeRecordWindow::closed, this, &MainWindow::practiceRecordClosed);
-    }
     return *practiceRecord_;
 }
 
@@ -331,6 +415,7 @@ HowToPlayWindow &MainWindow::helpWindow()
 void MainWindow::keyDown(int keyCode, int shift)
 {
     rules_.keyDown(keyCode, shift);
+    afterRules();
 }
 
 void MainWindow::showHighScores(int mode, std::int32_t newScore)

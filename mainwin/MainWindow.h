@@ -10,12 +10,14 @@
 
 #include <memory>
 
+class QKeyEvent;
 class QMenu;
 
 namespace pelorin {
 
 class HighScoreWindow;
 class HowToPlayWindow;
+class PauseOverlay;
 class PracticeRecordWindow;
 
 // The main window: the menu, the top bar with the question, the lives and the
@@ -40,9 +42,16 @@ public:
 
     void pickMode(int mode);
     void openHowToPlay();
-    // Menu "记录" › "练习记录": every opening of the record window comes here.
+    // Menu "记录" › "练习记录": every opening of the record window comes
+    // here, and pauses a running game.
     void openPracticeRecord();
     void keyDown(int keyCode, int shift);
+
+    // Pausing is the window's, not the rules': the timers stand still and
+    // keys wait, with the game exactly as it was. Only a running game pauses.
+    void pauseGame();
+    void resumeGame();
+    bool paused() const { return view_.paused(); }
 
     // For tests and measurements.
     GameRules &rules() { return rules_; }
@@ -54,14 +63,9 @@ public:
     PracticeRecordWindow &practiceRecordWindow();
     PracticeRecorder &practiceRecorder() { return *recorder_; }
 
-signals:
-    // The record window is about to open over a game that may be running,
-    // and has closed again: where the game is paused and resumed.
-    void practiceRecordOpening();
-    void practiceRecordClosed();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -71,6 +75,12 @@ private:
     PictureBox *copyOfHouse(const PictureBox &house);
     void previewKeysOf(QWidget *widget);
     void showHighScores(int mode, std::int32_t newScore);
+    void setPaused(bool paused);
+    // Called after the rules have handled an event: the pause item follows
+    // whether a game is running.
+    void afterRules();
+    // A key while paused resumes and goes no further; so do its repeats.
+    bool handleKeyWhilePaused(const QKeyEvent &key);
 
     GameElements elements_;
     ClockRandom random_;
@@ -87,6 +97,10 @@ private:
     QAction *practiceRecordAction_ = nullptr;
     QMenu *helpMenu_ = nullptr;
     QAction *howToPlayAction_ = nullptr;
+    QAction *pauseAction_ = nullptr;
+    PauseOverlay *pauseOverlay_ = nullptr;
+    // The key that resumed the game, swallowed until it is released.
+    int resumingKey_ = 0;
 
     // One of each for the program's life, made when first opened.
     HighScoreWindow *highScores_ = nullptr;
