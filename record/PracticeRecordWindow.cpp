@@ -90,7 +90,10 @@ QChartView *makeChartView()
 } // namespace
 
 PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder &recorder)
-    : QWidget(mainWindow, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
+    // A dialog of the main window, as the other secondary windows are, but
+    // one that may be made as large as the screen.
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                              | Qt::WindowMaximizeButtonHint)
     , recorder_(recorder)
     , lock_(mainWindow, this)
 {
