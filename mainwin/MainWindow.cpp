@@ -352,6 +352,7 @@ void MainWindow::setPaused(bool paused)
     if (paused && !rules_.state().playing)
         paused = false;
     view_.setPaused(paused);
+    recorder_->setPaused(paused);
     pauseAction_->setChecked(paused);
     pauseOverlay_->setVisible(paused);
     if (paused)

@@ -96,6 +96,22 @@ void PracticeRecorder::runAndWait(const std::function<void(Worker &)> &job)
     QMetaObject::invokeMethod(context_, [worker, &job] { job(*worker); }, Qt::BlockingQueuedConnection);
 }
 
+qint64 PracticeRecorder::playingMs() const
+{
+    const qint64 now = clock_.steadyMs();
+    return now - pausedMs_ - (pausedSince_ ? now - *pausedSince_ : 0);
+}
+
+void PracticeRecorder::setPaused(bool paused)
+{
+    if (paused && !pausedSince_) {
+        pausedSince_ = clock_.steadyMs();
+    } else if (!paused && pausedSince_) {
+        pausedMs_ += clock_.steadyMs() - *pausedSince_;
+        pausedSince_.reset();
+    }
+}
+
 void PracticeRecorder::gameStarted(int mode)
 {
     if (closed_)
@@ -104,7 +120,7 @@ void PracticeRecorder::gameStarted(int mode)
         endGame(GameEnding::NewGame);
     OpenGame game;
     game.key = ++gamesStarted_;
-    game.startedSteady = clock_.steadyMs();
+    game.startedSteady = playingMs();
     game.record.mode = mode;
     game.record.startedAt = clock_.wallMs();
     game_ = std::move(game);
@@ -129,7 +145,7 @@ void PracticeRecorder::planeLaunched(const std::string &question, const std::str
     plane.question = QString::fromStdString(question);
     plane.answer = QString::fromStdString(answer);
     plane.launchedAt = clock_.wallMs();
-    game_->planeLaunchedSteady = clock_.steadyMs();
+    game_->planeLaunchedSteady = playingMs();
     game_->plane = std::move(plane);
 }
 
@@ -140,7 +156,7 @@ void PracticeRecorder::rightAnswer(std::int32_t score)
     game_->record.score = score;
     ++game_->record.rightAnswers;
     if (!game_->plane->answerMs)
-        game_->plane->answerMs = clock_.steadyMs() - game_->planeLaunchedSteady;
+        game_->plane->answerMs = playingMs() - game_->planeLaunchedSteady;
 }
 
 void PracticeRecorder::wrongKey(const std::string &typed)
@@ -148,7 +164,7 @@ void PracticeRecorder::wrongKey(const std::string &typed)
     if (!game_ || !game_->plane)
         return;
     ++game_->record.wrongKeys;
-    game_->plane->wrongKeys.push_back({QString::fromStdString(typed), clock_.steadyMs() - game_->planeLaunchedSteady});
+    game_->plane->wrongKeys.push_back({QString::fromStdString(typed), playingMs() - game_->planeLaunchedSteady});
 }
 
 void PracticeRecorder::planeCrashed(int /*house*/)
@@ -177,7 +193,7 @@ void PracticeRecorder::endGame(GameEnding ending)
 
 void PracticeRecorder::sendPlane()
 {
-    game_->record.durationMs = clock_.steadyMs() - game_->startedSteady;
+    game_->record.durationMs = playingMs() - game_->startedSteady;
     const quint64 key = game_->key;
     const GameRecord game = game_->record;
     PlaneRecord plane = std::move(*game_->plane);

@@ -50,6 +50,10 @@ public:
     void planeCrashed(int house) override;
     void gameOver(std::int32_t score) override;
 
+    // While the game is paused, time counts neither to the answer times nor
+    // to the practice time.
+    void setPaused(bool paused);
+
     // The window is closing: a game being played ends as closed, what is left
     // is written and the thread stops. Events after this are not recorded.
     void close();
@@ -81,6 +85,8 @@ private:
     void runAndWait(const std::function<void(Worker &)> &job);
     void sendPlane();
     void endGame(GameEnding ending);
+    // The steady clock less the time spent paused.
+    qint64 playingMs() const;
 
     std::function<QString()> folder_;
     Clock clock_;
@@ -89,6 +95,8 @@ private:
     std::optional<OpenGame> game_;
     quint64 gamesStarted_ = 0;
     bool closed_ = false;
+    qint64 pausedMs_ = 0;
+    std::optional<qint64> pausedSince_;
 
     QThread thread_;
     QObject *context_ = nullptr;

@@ -42,6 +42,7 @@ private slots:
     void aGameIsRecordedPlaneByPlane();
     void aGameAbandonedByANewGame();
     void closingMidGameKeepsThePlanesSoFar();
+    void pausedTimeIsNotPractice();
     void faultsReachTheStatus();
     void theWindowMayOpenTheRecordBeforeAnyGame();
 
@@ -184,6 +185,25 @@ void PracticeRecorderTest::closingMidGameKeepsThePlanesSoFar()
     QCOMPARE(look("SELECT ending || ' ' || wrong_keys FROM games").toString(), QStringLiteral("closed 1"));
     QCOMPARE(look("SELECT group_concat(question || ' ' || wrong_keys, '; ') FROM planes").toString(),
              QStringLiteral("15-7 0; 11-3 1"));
+}
+
+void PracticeRecorderTest::pausedTimeIsNotPractice()
+{
+    auto recorder = makeRecorder();
+    recorder->gameStarted(2);
+    recorder->planeLaunched("3+4", "7");
+    hand.advance(1000);
+    recorder->setPaused(true);
+    hand.advance(60'000); // a parent reads the record
+    recorder->setPaused(true);
+    hand.advance(1000);
+    recorder->setPaused(false);
+    hand.advance(500);
+    recorder->rightAnswer(480);
+    recorder->gameOver(480);
+    recorder->waitForWrites();
+    QCOMPARE(look("SELECT answer_ms FROM planes").toInt(), 1500);
+    QCOMPARE(look("SELECT duration_ms FROM games").toInt(), 1500);
 }
 
 void PracticeRecorderTest::faultsReachTheStatus()
