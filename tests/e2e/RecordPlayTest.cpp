@@ -75,6 +75,8 @@ private:
     // as the game draws it and taking the closest; empty when none is shown.
     QString questionShown() const;
     void pressKey(const QString &key) { xdotool({"key", "--clearmodifiers", key}); }
+    // A click on "开始", and the wait until its menu covers the top bar.
+    void openStartMenu();
     QString sql(const QString &query) const;
 
     QProcess game;
@@ -179,6 +181,14 @@ QString RecordPlayTest::questionShown() const
     return best;
 }
 
+void RecordPlayTest::openStartMenu()
+{
+    const QPoint startMenu = origin - QPoint(-20, 10);
+    xdotool({"mousemove", QString::number(startMenu.x()), QString::number(startMenu.y()), "click", "1"});
+    // Right of the question, left of the life balls: only the menu is there.
+    QTRY_VERIFY_WITH_TIMEOUT(!isTopBarBlue(client(120, 20).pixel(100, 12)), 5000);
+}
+
 QString RecordPlayTest::sql(const QString &query) const
 {
     int exitCode = -1;
@@ -191,9 +201,7 @@ void RecordPlayTest::recordsAShortGame()
     QVERIFY2(!QFile::exists(recordFile), "the record was made before any game");
 
     // "开始" › "演示" with the keyboard.
-    const QPoint startMenu = origin - QPoint(-20, 10);
-    xdotool({"mousemove", QString::number(startMenu.x()), QString::number(startMenu.y()), "click", "1"});
-    QTest::qWait(500);
+    openStartMenu();
     pressKey("Down");
     pressKey("Return");
     QString first;
@@ -217,10 +225,11 @@ void RecordPlayTest::recordsAShortGame()
     QTRY_VERIFY_WITH_TIMEOUT(sql("SELECT COUNT(*) FROM planes").toInt() == 2, 70000);
 
     // "记录" › "练习记录": from the open "开始" menu, one menu to the right.
-    xdotool({"mousemove", QString::number(startMenu.x()), QString::number(startMenu.y()), "click", "1"});
-    QTest::qWait(500);
+    openStartMenu();
+    const QImage startMenuShown = client(300, 200);
     pressKey("Right");
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(client(300, 200) != startMenuShown, 5000);
+    QTest::qWait(200);
     pressKey("Return");
     const QString recordWindow = findWindow(QStringLiteral("^练习记录$"));
     QVERIFY2(!recordWindow.isEmpty(), "the record window did not open");
