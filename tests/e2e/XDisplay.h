@@ -1,0 +1,34 @@
+#pragma once
+
+// Helpers for the end-to-end tests: the game's windows on a real X display,
+// found and driven with xdotool and read from the screen's pixels.
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace e2e {
+
+// A command's standard output, trimmed; empty if it did not finish in 15 s.
+QString run(const QString &program, const QStringList &arguments);
+void xdotool(const QStringList &arguments);
+void pressKey(const QString &key);
+
+// The first visible window whose title matches the regular expression,
+// waiting up to `seconds` for it; empty if none appeared.
+QString findWindow(const QString &title, int seconds = 10);
+bool windowShown(const QString &title);
+// The window's client area on the screen.
+QRect windowRect(const QString &window);
+
+// The top-left of the game's client area below the menu bar, where the top
+// bar's blue starts; a null point if it never showed.
+QPoint clientOrigin(const QString &mainWindow);
+
+bool isTopBarBlue(QRgb pixel);
+
+// What the screen shows in the rectangle.
+QImage grab(const QRect &rect);
+
+} // namespace e2e
