@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QRegion>
 #include <QScreen>
 #include <QTest>
@@ -32,7 +31,6 @@ class PlayTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void playsAGameToTheEnd();
 
 private:
@@ -43,33 +41,19 @@ private:
     bool questionShown(const QImage &screen) const;
     bool planeOnItsPath(const QImage &screen, const QImage &background, QString *found) const;
 
-    QProcess game;
+    Game game;
     QString windowId;
     QPoint origin;
 };
 
 void PlayTest::initTestCase()
 {
-    const QString path = qEnvironmentVariable("PELORIN_GAME");
-    QVERIFY2(!path.isEmpty(), "run through in-xvfb");
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(path, {});
-    QVERIFY(game.waitForStarted());
-
-    windowId = findWindow(QStringLiteral("^Pelorin$"));
-    QVERIFY2(!windowId.isEmpty(), "the game's window did not appear");
+    QString failure;
+    windowId = game.start(&failure);
+    QVERIFY2(!windowId.isEmpty(), qPrintable(failure));
     origin = clientOrigin(windowId);
     QVERIFY2(!origin.isNull(), "the top bar did not show");
     xdotool({"windowfocus", "--sync", windowId});
-}
-
-void PlayTest::cleanupTestCase()
-{
-    if (game.state() != QProcess::NotRunning) {
-        game.terminate();
-        if (!game.waitForFinished(3000))
-            game.kill();
-    }
 }
 
 QImage PlayTest::client() const

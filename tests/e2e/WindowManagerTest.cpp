@@ -5,7 +5,6 @@
 #include "XDisplay.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 using namespace e2e;
@@ -17,8 +16,13 @@ constexpr int clientWidth = 599;
 constexpr int topBarHeight = 32;
 constexpr int playfieldHeight = 427;
 constexpr int houseRowY = topBarHeight + 352;
-// Longer than the slowest plane takes to fall at the starting speed.
-constexpr int longRead = 41000;
+// Longer than the slowest plane takes to fall at the starting speed;
+// PELORIN_E2E_READING_MS shortens it while working on the test.
+int readingTime()
+{
+    const int asked = qEnvironmentVariableIntValue("PELORIN_E2E_READING_MS");
+    return asked > 0 ? asked : 41000;
+}
 
 // The window's frame: the client area less the extents the window manager
 // announces (left, right, top, bottom).
@@ -46,7 +50,6 @@ class WindowManagerTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void frameLandsAtTheWindowsPlace();
     void readingTheHelpPausesTheGame();
     void escClosesTheTopTenAndKeepsTheList();
@@ -59,29 +62,16 @@ private:
     void clickAt(QPoint point);
     void openStartMenu() { clickAt(origin - QPoint(-20, 10)); }
 
-    QProcess game;
+    Game game;
     QString windowId;
     QPoint origin;
 };
 
 void WindowManagerTest::initTestCase()
 {
-    const QString path = qEnvironmentVariable("PELORIN_GAME");
-    QVERIFY2(!path.isEmpty(), "run through in-xvfb");
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(path, {});
-    QVERIFY(game.waitForStarted());
-    windowId = findWindow(QStringLiteral("^Pelorin$"));
-    QVERIFY2(!windowId.isEmpty(), "the game's window did not appear");
-}
-
-void WindowManagerTest::cleanupTestCase()
-{
-    if (game.state() != QProcess::NotRunning) {
-        game.terminate();
-        if (!game.waitForFinished(3000))
-            game.kill();
-    }
+    QString failure;
+    windowId = game.start(&failure);
+    QVERIFY2(!windowId.isEmpty(), qPrintable(failure));
 }
 
 bool WindowManagerTest::questionShown() const
@@ -136,7 +126,7 @@ void WindowManagerTest::readingTheHelpPausesTheGame()
     const QStringList stacking = stackingOrder();
     QVERIFY2(stacking.indexOf(help) > stacking.indexOf(windowId), qPrintable(stacking.join(' ')));
 
-    QTest::qWait(qEnvironmentVariableIntValue("WM_TEST_READ") ? qEnvironmentVariableIntValue("WM_TEST_READ") : longRead);
+    QTest::qWait(readingTime());
 
     pressKey("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(!windowShown(QStringLiteral("^玩法$")), 3000);

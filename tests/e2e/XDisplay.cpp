@@ -93,4 +93,32 @@ QImage grab(const QRect &rect)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+Game::~Game()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.terminate();
+        if (!process_.waitForFinished(3000))
+            process_.kill();
+    }
+}
+
+QString Game::start(QString *failure)
+{
+    const QString path = qEnvironmentVariable("PELORIN_GAME");
+    if (path.isEmpty()) {
+        *failure = QStringLiteral("run through in-xvfb");
+        return {};
+    }
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(path, {});
+    if (!process_.waitForStarted()) {
+        *failure = QStringLiteral("the game did not start");
+        return {};
+    }
+    const QString window = findWindow(QStringLiteral("^Pelorin$"));
+    if (window.isEmpty())
+        *failure = QStringLiteral("the game's window did not appear");
+    return window;
+}
+
 } // namespace e2e

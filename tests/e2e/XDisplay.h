@@ -3,6 +3,7 @@
 // Helpers for the end-to-end tests: the game's windows on a real X display,
 // found and driven with xdotool and read from the screen's pixels.
 #include <QImage>
+#include <QProcess>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -30,5 +31,18 @@ bool isTopBarBlue(QRgb pixel);
 
 // What the screen shows in the rectangle.
 QImage grab(const QRect &rect);
+
+// The game named by PELORIN_GAME (set by in-xvfb), started on the display
+// and ended with the test.
+class Game {
+public:
+    ~Game();
+    // Starts it and waits for its main window; the window's id, or an empty
+    // string with the reason in *failure.
+    QString start(QString *failure);
+
+private:
+    QProcess process_;
+};
 
 } // namespace e2e
