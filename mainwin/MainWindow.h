@@ -66,6 +66,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -76,6 +77,7 @@ private:
     void previewKeysOf(QWidget *widget);
     void showHighScores(int mode, std::int32_t newScore);
     void setPaused(bool paused);
+    void placeFrame();
     // Called after the rules have handled an event: the pause item follows
     // whether a game is running.
     void afterRules();
@@ -108,6 +110,7 @@ private:
     PracticeRecordWindow *practiceRecord_ = nullptr;
 
     bool audioPrepared_ = false;
+    bool framePlaced_ = false;
 };
 
 } // namespace pelorin

@@ -5,31 +5,23 @@
 // PELORIN_RECORD_FILE names the record file; PELORIN_RECORD_SCREENSHOT, if
 // set, is where a picture of the record window goes.
 #include "GameFonts.h"
+#include "XDisplay.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QProcess>
-#include <QScreen>
 #include <QTest>
 
 namespace {
 
 const QRgb topBarBlue = qRgb(0x00, 0x00, 0xc0);
-const QRgb ballSquareBlue = qRgb(0x00, 0x00, 0xc1);
 const QRect questionBox(8, 8, 57, 17);
 // The questions of the first mode, "演示".
 const QStringList demoProblems{"1+1=2", "1+2=3", "2+2=4", "2+3=5", "3+3=6", "3+4=7", "4+4=8",
                                "4+5=9", "5+5=10", "9-1=8", "9-7=2", "5-2=3", "8-4=4", "6-1=5"};
-
-bool isTopBarBlue(QRgb pixel)
-{
-    pixel |= 0xff000000;
-    return pixel == topBarBlue || pixel == ballSquareBlue;
-}
 
 // The question's yellow against the top bar's blue.
 bool isText(QRgb pixel)
@@ -37,26 +29,14 @@ bool isText(QRgb pixel)
     return qRed(pixel) > 128 && qBlue(pixel) < 128;
 }
 
-QString run(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
+// sqlite3's output for a query on the record file, or a word of its failure.
+QString sqlite(const QString &file, const QString &query)
 {
     QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(15000))
-        return {};
-    if (exitCode)
-        *exitCode = process.exitCode();
+    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), file, query});
+    if (!process.waitForFinished(15000) || process.exitCode() != 0)
+        return QStringLiteral("sqlite3 failed");
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-void xdotool(const QStringList &arguments)
-{
-    run(QStringLiteral("xdotool"), arguments);
-}
-
-QString findWindow(const QString &title)
-{
-    return run(QStringLiteral("timeout"), {"10", "xdotool", "search", "--sync", "--onlyvisible", "--name", title})
-        .section('\n', 0, 0);
 }
 
 } // namespace
@@ -69,12 +49,10 @@ private slots:
     void recordsAShortGame();
 
 private:
-    QImage client(int width, int height) const;
-    QRect windowRect(const QString &window) const;
+    QImage client(int width, int height) const { return e2e::grab(QRect(origin, QSize(width, height))); }
     // The question in the top bar, told by drawing each question of the mode
     // as the game draws it and taking the closest; empty when none is shown.
     QString questionShown() const;
-    void pressKey(const QString &key) { xdotool({"key", "--clearmodifiers", key}); }
     // A click on "开始", and the wait until its menu covers the top bar.
     void openStartMenu();
     QString sql(const QString &query) const;
@@ -90,29 +68,15 @@ void RecordPlayTest::initTestCase()
     const QString path = qEnvironmentVariable("PELORIN_GAME");
     recordFile = qEnvironmentVariable("PELORIN_RECORD_FILE");
     QVERIFY2(!path.isEmpty() && !recordFile.isEmpty(), "run through play-record");
+    // Not e2e::Game: this test kills the game mid-game itself.
     game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     game.start(path, {});
     QVERIFY(game.waitForStarted());
-    windowId = findWindow(QStringLiteral("^Pelorin$"));
+    windowId = e2e::findWindow(QStringLiteral("^Pelorin$"));
     QVERIFY2(!windowId.isEmpty(), "the game's window did not appear");
-
-    const QPoint windowPos = windowRect(windowId).topLeft();
-    int menuHeight = -1;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            const QImage column =
-                QGuiApplication::primaryScreen()->grabWindow(0, windowPos.x() + 2, windowPos.y(), 1, 80).toImage();
-            for (int y = 0; y < column.height(); ++y) {
-                if (isTopBarBlue(column.pixel(0, y))) {
-                    menuHeight = y;
-                    return true;
-                }
-            }
-            return false;
-        }(),
-        10000);
-    origin = windowPos + QPoint(0, menuHeight);
-    xdotool({"windowfocus", "--sync", windowId});
+    origin = e2e::clientOrigin(windowId);
+    QVERIFY2(!origin.isNull(), "the top bar did not show");
+    e2e::xdotool({"windowfocus", "--sync", windowId});
 }
 
 void RecordPlayTest::cleanupTestCase()
@@ -121,31 +85,6 @@ void RecordPlayTest::cleanupTestCase()
         game.kill();
         game.waitForFinished(3000);
     }
-}
-
-QImage RecordPlayTest::client(int width, int height) const
-{
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, origin.x(), origin.y(), width, height)
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-QRect RecordPlayTest::windowRect(const QString &window) const
-{
-    QRect rect;
-    for (const QString &line : run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
-        const int value = line.section('=', 1).toInt();
-        if (line.startsWith("X="))
-            rect.moveLeft(value);
-        else if (line.startsWith("Y="))
-            rect.moveTop(value);
-        else if (line.startsWith("WIDTH="))
-            rect.setWidth(value);
-        else if (line.startsWith("HEIGHT="))
-            rect.setHeight(value);
-    }
-    return rect;
 }
 
 QString RecordPlayTest::questionShown() const
@@ -184,16 +123,14 @@ QString RecordPlayTest::questionShown() const
 void RecordPlayTest::openStartMenu()
 {
     const QPoint startMenu = origin - QPoint(-20, 10);
-    xdotool({"mousemove", QString::number(startMenu.x()), QString::number(startMenu.y()), "click", "1"});
+    e2e::xdotool({"mousemove", QString::number(startMenu.x()), QString::number(startMenu.y()), "click", "1"});
     // Right of the question, left of the life balls: only the menu is there.
-    QTRY_VERIFY_WITH_TIMEOUT(!isTopBarBlue(client(120, 20).pixel(100, 12)), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!e2e::isTopBarBlue(client(120, 20).pixel(100, 12)), 5000);
 }
 
 QString RecordPlayTest::sql(const QString &query) const
 {
-    int exitCode = -1;
-    const QString out = run(QStringLiteral("sqlite3"), {"-readonly", recordFile, query}, &exitCode);
-    return exitCode == 0 ? out : QStringLiteral("sqlite3 failed");
+    return sqlite(recordFile, query);
 }
 
 void RecordPlayTest::recordsAShortGame()
@@ -202,19 +139,19 @@ void RecordPlayTest::recordsAShortGame()
 
     // "开始" › "演示" with the keyboard.
     openStartMenu();
-    pressKey("Down");
-    pressKey("Return");
+    e2e::pressKey("Down");
+    e2e::pressKey("Return");
     QString first;
     QTRY_VERIFY_WITH_TIMEOUT(!(first = questionShown()).isEmpty(), 5000);
-    xdotool({"mousemove", QString::number(origin.x() + 300), QString::number(origin.y() + 200)});
+    e2e::xdotool({"mousemove", QString::number(origin.x() + 300), QString::number(origin.y() + 200)});
     qInfo("first plane: %s", qPrintable(first));
 
     // A wrong digit (one the answer does not begin with), then the answer.
     const QString answer = first.section('=', 1);
     const QString wrong = answer.startsWith('1') ? "7" : "1";
-    pressKey(wrong);
+    e2e::pressKey(wrong);
     for (const QChar digit : answer)
-        pressKey(QString(digit));
+        e2e::pressKey(QString(digit));
 
     // The first plane is written when the second takes off; that one is
     // left to crash, and is written when the third takes off.
@@ -227,18 +164,18 @@ void RecordPlayTest::recordsAShortGame()
     // "记录" › "练习记录": from the open "开始" menu, one menu to the right.
     openStartMenu();
     const QImage startMenuShown = client(300, 200);
-    pressKey("Right");
+    e2e::pressKey("Right");
     QTRY_VERIFY_WITH_TIMEOUT(client(300, 200) != startMenuShown, 5000);
     QTest::qWait(200);
-    pressKey("Return");
-    const QString recordWindow = findWindow(QStringLiteral("^练习记录$"));
+    e2e::pressKey("Return");
+    const QString recordWindow = e2e::findWindow(QStringLiteral("^练习记录$"));
     QVERIFY2(!recordWindow.isEmpty(), "the record window did not open");
-    xdotool({"windowfocus", "--sync", recordWindow});
+    e2e::xdotool({"windowfocus", "--sync", recordWindow});
     QTest::qWait(500);
 
     // The games table has the focus: Ctrl+C copies its rows.
     QGuiApplication::clipboard()->clear();
-    pressKey("ctrl+c");
+    e2e::pressKey("ctrl+c");
     QString copied;
     QTRY_VERIFY_WITH_TIMEOUT(!(copied = QGuiApplication::clipboard()->text()).isEmpty(), 5000);
     const QStringList rows = copied.trimmed().split('\n');
@@ -250,9 +187,9 @@ void RecordPlayTest::recordsAShortGame()
 
     const QString screenshot = qEnvironmentVariable("PELORIN_RECORD_SCREENSHOT");
     if (!screenshot.isEmpty())
-        QGuiApplication::primaryScreen()->grabWindow(0).copy(windowRect(recordWindow)).save(screenshot);
-    pressKey("Escape");
-    QTRY_VERIFY_WITH_TIMEOUT(run("xdotool", {"search", "--onlyvisible", "--name", "^练习记录$"}).isEmpty(), 5000);
+        e2e::grab(e2e::windowRect(recordWindow)).save(screenshot);
+    e2e::pressKey("Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(!e2e::windowShown(QStringLiteral("^练习记录$")), 5000);
 
     // Killed mid-game: every plane written so far stays.
     game.kill();
