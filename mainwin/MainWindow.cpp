@@ -6,6 +6,8 @@
 #include "HowToPlayWindow.h"
 #include "KeyCodes.h"
 #include "PictureBox.h"
+#include "WindowZoom.h"
+#include "ZoomFrame.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -76,6 +78,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     elements_.window = this;
+    elements_.layout = &layout_;
     createElements();
     createMenu();
     load();
@@ -91,13 +94,14 @@ void MainWindow::createElements()
                    | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
-    client_ = new QWidget(this);
+    zoomFrame_ = new ZoomFrame(this);
+    client_ = new QWidget(zoomFrame_);
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(clientSize);
     fillBackground(client_, windowBackground);
     // The window's own font; the menu bar keeps the desktop's size.
     client_->setFont(GameFonts::windowFont());
-    setCentralWidget(client_);
+    setCentralWidget(zoomFrame_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     QWidget *topBar = new QWidget(client_);
@@ -161,6 +165,8 @@ void MainWindow::createMenu()
         connect(item, &QAction::triggered, this, [this, mode] { pickMode(mode); });
         elements_.modeActions[mode] = item;
     }
+    windowZoom_ = new WindowZoom(this, zoomFrame_);
+    windowZoom_->addMenu(menuBar(), menuFont);
     helpMenu_ = menuBar()->addMenu(QStringLiteral("帮助"));
     helpMenu_->setObjectName(QStringLiteral("helpMenu"));
     howToPlayAction_ = helpMenu_->addAction(QStringLiteral("玩法"));
@@ -203,6 +209,12 @@ void MainWindow::load()
         elements_.houses.push_back(copy);
     }
 
+    // Laid out in the game's own pixels; from here on shown at the window's zoom.
+    layout_.capture(client_);
+    layout_.keepTallEnoughForItsFont(elements_.questionLabel);
+    zoomFrame_->setGame(client_, &layout_);
+    windowZoom_->restoreRememberedSize();
+
     // Every key of the window goes to the rules, whichever element has the focus.
     previewKeysOf(this);
     for (QWidget *widget : findChildren<QWidget *>()) {
@@ -243,6 +255,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         auto *widget = qobject_cast<QWidget *>(watched);
         if (widget && widget->window() == this) {
             const auto *key = static_cast<QKeyEvent *>(event);
+            // The window's own key: never an answer.
+            if (key->key() == Qt::Key_F11) {
+                if (!key->isAutoRepeat())
+                    windowZoom_->toggleFullScreen();
+                return true;
+            }
             const int code = keyCodeOf(*key);
             if (code != 0) {
                 const Qt::KeyboardModifiers modifiers = key->modifiers();

@@ -3,6 +3,7 @@
 #include "ClockRandom.h"
 #include "GameRules.h"
 #include "GameView.h"
+#include "ScaledLayout.h"
 #include "SoundPlayer.h"
 
 #include <QMainWindow>
@@ -13,6 +14,8 @@ namespace pelorin {
 
 class HighScoreWindow;
 class HowToPlayWindow;
+class WindowZoom;
+class ZoomFrame;
 
 // The main window: the menu, the top bar with the question, the lives and the
 // score, and the playfield with the houses, the plane and the missile. It
@@ -23,7 +26,8 @@ class MainWindow : public QMainWindow {
 public:
     // Inside the borders, the caption and the menu bar: the playfield's full
     // height and the twelve houses. The background is 9 pixels wider than the
-    // twelve columns; that strip falls outside the window.
+    // twelve columns; that strip falls outside the window. These are the
+    // game's own pixels; the window shows them at its zoom.
     static constexpr QSize clientSize{599, 461};
     // Where the window is placed on the screen.
     static constexpr QPoint windowPlace{100, 33};
@@ -45,6 +49,8 @@ public:
     TickTimer &timer(Timer which) { return view_.timer(which); }
     HighScoreWindow &highScoreWindow();
     HowToPlayWindow &helpWindow();
+    WindowZoom &windowZoom() { return *windowZoom_; }
+    const ScaledLayout &scaledLayout() const { return layout_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,6 +71,9 @@ private:
     // The top-ten window plays its chime with a player of its own.
     SoundPlayer highScoreSound_;
 
+    ScaledLayout layout_;
+    ZoomFrame *zoomFrame_ = nullptr;
+    WindowZoom *windowZoom_ = nullptr;
     QWidget *client_ = nullptr;
     QMenu *startMenu_ = nullptr;
     QMenu *helpMenu_ = nullptr;

@@ -2,14 +2,18 @@
 #include "PictureBox.h"
 #include "HighScoreWindow.h"
 #include "HowToPlayWindow.h"
+#include "ScratchConfigFolder.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+
+#include <algorithm>
 
 using pelorin::MainWindow;
 using pelorin::Timer;
@@ -54,6 +58,7 @@ private:
     QLabel *label(const QString &name) const;
     QAction *action(const QString &name) const;
 
+    ScratchConfigFolder configFolder;
     MainWindow *window = nullptr;
 };
 
@@ -118,7 +123,10 @@ void MainWindowTest::topBarAfterLoad()
     QCOMPARE(background(topBar), QColor(0x00, 0x00, 0xc0));
 
     QLabel *question = label("questionLabel");
-    QCOMPARE(question->geometry(), QRect(8, 8, 57, 17));
+    QCOMPARE(question->pos(), QPoint(8, 8));
+    QCOMPARE(question->width(), 57);
+    // Never shorter than a line of its font: no digit loses its bottom.
+    QCOMPARE(question->height(), std::max(17, QFontMetrics(question->font()).height()));
     QCOMPARE(question->text(), QString());
     QCOMPARE(textColour(question), QColor(0xff, 0xff, 0x00));
 
@@ -178,9 +186,10 @@ void MainWindowTest::planeAndMissileWaitHidden()
 void MainWindowTest::menuOffersTheModesUnchecked()
 {
     const QList<QAction *> menus = window->menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->text(), QStringLiteral("开始"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("帮助"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("视图"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("帮助"));
 
     const QStringList captions{"演示", "10以内加法", "10以内减法", "20以内加法", "20以内减法"};
     const QList<QAction *> modes = menus[0]->menu()->actions();
@@ -191,7 +200,7 @@ void MainWindowTest::menuOffersTheModesUnchecked()
         QVERIFY(modes[i]->isCheckable());
         QVERIFY(!modes[i]->isChecked());
     }
-    const QList<QAction *> help = menus[1]->menu()->actions();
+    const QList<QAction *> help = menus[2]->menu()->actions();
     QCOMPARE(help.size(), 1);
     QCOMPARE(help[0]->text(), QStringLiteral("玩法"));
 }
