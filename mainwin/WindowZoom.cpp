@@ -90,8 +90,11 @@ bool WindowZoom::fits(WindowSize size) const
 
 void WindowZoom::show(WindowSize size)
 {
+    const bool wasFullScreen = window_->isFullScreen();
     current_ = size;
     if (size == WindowSize::FullScreen) {
+        if (!wasFullScreen)
+            placeInAWindow_ = window_->geometry().topLeft();
         window_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         window_->setMinimumSize(0, 0);
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -99,11 +102,15 @@ void WindowZoom::show(WindowSize size)
         window_->setWindowState(window_->windowState() | Qt::WindowFullScreen);
     } else {
         inAWindow_ = size;
-        if (window_->isFullScreen())
+        if (wasFullScreen)
             window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
         frame_->fitGameAt(WindowSizes::zoomOf(size));
         window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
         window_->layout()->activate();
+        // Until the desktop has answered, the window's place is still the
+        // screen's corner; without this the window would land there.
+        if (wasFullScreen)
+            window_->setGeometry(QRect(placeInAWindow_, window_->size()));
         keepOnScreen();
     }
     if (QAction *item = action(size))

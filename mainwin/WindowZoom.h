@@ -4,6 +4,7 @@
 #include "WindowSizeSetting.h"
 
 #include <QObject>
+#include <QPoint>
 
 #include <array>
 
@@ -58,6 +59,8 @@ private:
     std::array<QAction *, WindowSizes::all.size()> actions_{};
     WindowSize current_ = WindowSize::Standard;
     WindowSize inAWindow_ = WindowSize::Standard;
+    // Where the window's client area was before full screen: it goes back there.
+    QPoint placeInAWindow_;
 };
 
 } // namespace pelorin

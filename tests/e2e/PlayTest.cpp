@@ -3,6 +3,7 @@
 // enters a name in the high-score window. PELORIN_LIST_FILE names the list
 // file the name must reach.
 #include "Assets.h"
+#include "XDesktop.h"
 
 #include <QFile>
 
@@ -32,19 +33,8 @@ bool isTopBarBlue(QRgb pixel)
     return pixel == topBarBlue || pixel == ballSquareBlue;
 }
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(15000))
-        return {};
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
-void xdotool(const QStringList &arguments)
-{
-    run(QStringLiteral("xdotool"), arguments);
-}
+using xdesktop::run;
+using xdesktop::xdotool;
 
 } // namespace
 
@@ -61,7 +51,7 @@ private:
     QImage playfield() const { return client().copy(QRect(QPoint(0, topBarHeight), playfieldSize)); }
     bool ballShown(const QImage &screen, int ball) const;
     bool questionShown(const QImage &screen) const;
-    QRect windowRect(const QString &window) const;
+    QRect windowRect(const QString &window) const { return xdesktop::windowRect(window); }
     bool planeOnItsPath(const QImage &screen, const QImage &background, QString *found) const;
     void pressKey(const QString &key);
 
@@ -138,23 +128,6 @@ bool PlayTest::questionShown(const QImage &screen) const
             if ((screen.pixel(x, y) | 0xff000000) == questionYellow)
                 return true;
     return false;
-}
-
-QRect PlayTest::windowRect(const QString &window) const
-{
-    QRect rect;
-    for (const QString &line : run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
-        const int value = line.section('=', 1).toInt();
-        if (line.startsWith("X="))
-            rect.moveLeft(value);
-        else if (line.startsWith("Y="))
-            rect.moveTop(value);
-        else if (line.startsWith("WIDTH="))
-            rect.setWidth(value);
-        else if (line.startsWith("HEIGHT="))
-            rect.setHeight(value);
-    }
-    return rect;
 }
 
 bool PlayTest::planeOnItsPath(const QImage &screen, const QImage &background, QString *found) const
