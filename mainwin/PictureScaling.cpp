@@ -98,6 +98,12 @@ void fill(const QImage &picture, Ratio ratio, QImage &copy, const QRect &area)
         auto *line = reinterpret_cast<QRgb *>(copy.scanLine(area.top() + row)) + area.left();
         for (int column = 0; column < area.width(); ++column) {
             const Axis::Span &columnSpan = across.spans[static_cast<std::size_t>(column)];
+            if (rowSpan.shareCount == 1 && columnSpan.shareCount == 1) {
+                // Inside one picture pixel: most pixels, all of them at a whole factor.
+                line[column] = reinterpret_cast<const QRgb *>(picture.constScanLine(rowSpan.firstPixel))[columnSpan.firstPixel]
+                    | 0xff000000;
+                continue;
+            }
             std::int64_t red = 0, green = 0, blue = 0;
             for (int i = 0; i < rowSpan.shareCount; ++i) {
                 const auto *source =
