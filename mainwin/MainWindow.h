@@ -8,12 +8,14 @@
 
 #include <QMainWindow>
 
+class QKeyEvent;
 class QMenu;
 
 namespace pelorin {
 
 class HighScoreWindow;
 class HowToPlayWindow;
+class PauseOverlay;
 class WindowZoom;
 class ZoomFrame;
 
@@ -42,6 +44,12 @@ public:
     void openHowToPlay();
     void keyDown(int keyCode, int shift);
 
+    // Pausing is the window's, not the rules': the timers stand still and
+    // keys wait, with the game exactly as it was. Only a running game pauses.
+    void pauseGame();
+    void resumeGame();
+    bool paused() const { return view_.paused(); }
+
     // For tests and measurements.
     GameRules &rules() { return rules_; }
     GameView &view() { return view_; }
@@ -54,6 +62,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -63,6 +73,13 @@ private:
     PictureBox *copyOfHouse(const PictureBox &house);
     void previewKeysOf(QWidget *widget);
     void showHighScores(int mode, std::int32_t newScore);
+    void setPaused(bool paused);
+    void placeFrame();
+    // Called after the rules have handled an event: the pause item follows
+    // whether a game is running.
+    void afterRules();
+    // A key while paused resumes and goes no further; so do its repeats.
+    bool handleKeyWhilePaused(const QKeyEvent &key);
 
     GameElements elements_;
     ClockRandom random_;
@@ -78,12 +95,17 @@ private:
     QMenu *startMenu_ = nullptr;
     QMenu *helpMenu_ = nullptr;
     QAction *howToPlayAction_ = nullptr;
+    QAction *pauseAction_ = nullptr;
+    PauseOverlay *pauseOverlay_ = nullptr;
+    // The key that resumed the game, swallowed until it is released.
+    int resumingKey_ = 0;
 
     // One of each for the program's life, made when first opened.
     HighScoreWindow *highScores_ = nullptr;
     HowToPlayWindow *howToPlay_ = nullptr;
 
     bool audioPrepared_ = false;
+    bool framePlaced_ = false;
 };
 
 } // namespace pelorin

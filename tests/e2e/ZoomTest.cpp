@@ -4,42 +4,22 @@
 // screen; F11 goes back to the window without costing a life. Screen grabs
 // go to PELORIN_SCREENSHOTS when it names a folder.
 #include "Assets.h"
-#include "XDesktop.h"
+#include "XDisplay.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 
-using xdesktop::run;
-using xdesktop::xdotool;
+using namespace e2e;
 
 namespace {
 
-const QRgb topBarBlue = qRgb(0x00, 0x00, 0xc0);
-const QRgb ballSquareBlue = qRgb(0x00, 0x00, 0xc1);
-const QRgb questionYellow = qRgb(0xff, 0xff, 0x00);
-
 constexpr QSize clientSize{599, 461};
 constexpr int topBarHeight = 32;
-
-bool isTopBarBlue(QRgb pixel)
-{
-    pixel |= 0xff000000;
-    return pixel == topBarBlue || pixel == ballSquareBlue;
-}
-
-QImage grabScreen(const QRect &area)
-{
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 void keepScreenshot(const QString &name)
 {
@@ -56,7 +36,6 @@ class ZoomTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void doubleSizeFromTheMenu();
     void fullScreenFromTheMenu();
     void f11GoesBackWithoutCostingALife();
@@ -65,65 +44,40 @@ private:
     // Picks an item of the "视图" menu, 0 being the first, with real clicks and keys.
     void pickViewItem(int item);
     void pickFirstMode();
-    void pressKey(const QString &key);
     // The game's client area below the menu bar, as the screen shows it.
     QRect gameArea() const;
     bool ballShown(const QImage &game, int ball, int zoom) const;
     bool planeDoubled(const QImage &game, QString *found) const;
 
-    QProcess game;
+    Game game;
     QString windowId;
     int menuHeight = -1;
 };
 
 void ZoomTest::initTestCase()
 {
-    const QString path = qEnvironmentVariable("PELORIN_GAME");
-    QVERIFY2(!path.isEmpty(), "run through zoom-under-a-window-manager");
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(path, {});
-    QVERIFY(game.waitForStarted());
-    windowId = xdesktop::findWindow(QStringLiteral("^Pelorin$"));
-    QVERIFY2(!windowId.isEmpty(), "the game's window did not appear");
-
+    QString failure;
+    windowId = game.start(&failure);
+    QVERIFY2(!windowId.isEmpty(), qPrintable(failure));
     // The menu bar ends where the top bar's blue starts.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            const QRect window = xdesktop::windowRect(windowId);
-            const QImage column = grabScreen(QRect(window.x() + 2, window.y(), 1, 80));
-            for (int y = 0; y < column.height(); ++y) {
-                if (isTopBarBlue(column.pixel(0, y))) {
-                    menuHeight = y;
-                    return true;
-                }
-            }
-            return false;
-        }(),
-        10000);
+    const QPoint origin = clientOrigin(windowId);
+    QVERIFY2(!origin.isNull(), "the top bar did not show");
+    menuHeight = origin.y() - windowRect(windowId).y();
     QVERIFY(menuHeight > 0);
-    QCOMPARE(xdesktop::windowRect(windowId).size(), clientSize + QSize(0, menuHeight));
+    QCOMPARE(windowRect(windowId).size(), clientSize + QSize(0, menuHeight));
     xdotool({"windowfocus", "--sync", windowId});
-}
-
-void ZoomTest::cleanupTestCase()
-{
-    if (game.state() != QProcess::NotRunning) {
-        game.terminate();
-        if (!game.waitForFinished(3000))
-            game.kill();
-    }
 }
 
 QRect ZoomTest::gameArea() const
 {
-    const QRect window = xdesktop::windowRect(windowId);
+    const QRect window = windowRect(windowId);
     return window.adjusted(0, menuHeight, 0, 0);
 }
 
 void ZoomTest::pickViewItem(int item)
 {
     // A click opens "开始"; Right moves to "视图" with its first item marked.
-    const QRect window = xdesktop::windowRect(windowId);
+    const QRect window = windowRect(windowId);
     xdotool({"mousemove", QString::number(window.x() + 20), QString::number(window.y() + menuHeight / 2), "click",
              "1"});
     QTest::qWait(300);
@@ -136,7 +90,7 @@ void ZoomTest::pickViewItem(int item)
 
 void ZoomTest::pickFirstMode()
 {
-    const QRect window = xdesktop::windowRect(windowId);
+    const QRect window = windowRect(windowId);
     xdotool({"mousemove", QString::number(window.x() + 20), QString::number(window.y() + menuHeight / 2), "click",
              "1"});
     QTest::qWait(300);
@@ -144,11 +98,6 @@ void ZoomTest::pickFirstMode()
     pressKey("Return");
     // The pointer away from the playfield's plane.
     xdotool({"mousemove", "5", "1075"});
-}
-
-void ZoomTest::pressKey(const QString &key)
-{
-    xdotool({"key", "--clearmodifiers", key});
 }
 
 bool ZoomTest::ballShown(const QImage &game, int ball, int zoom) const
@@ -218,20 +167,20 @@ void ZoomTest::doubleSizeFromTheMenu()
 
     // The game area doubles; the menu bar keeps the desktop's size.
     QTRY_COMPARE_WITH_TIMEOUT(gameArea().size(), QSize(1198, 922), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(isTopBarBlue(grabScreen(gameArea()).pixel(2, 0)), 5000);
-    const QImage window = grabScreen(xdesktop::windowRect(windowId));
+    QTRY_VERIFY_WITH_TIMEOUT(isTopBarBlue(grab(gameArea()).pixel(2, 0)), 5000);
+    const QImage window = grab(windowRect(windowId));
     QVERIFY(!isTopBarBlue(window.pixel(2, menuHeight - 1)));
     QVERIFY(isTopBarBlue(window.pixel(2, menuHeight + 2 * topBarHeight - 1)));
     QVERIFY(!isTopBarBlue(window.pixel(2, menuHeight + 2 * topBarHeight)));
 
     xdotool({"windowfocus", "--sync", windowId});
     pickFirstMode();
-    QTRY_VERIFY_WITH_TIMEOUT(ballShown(grabScreen(gameArea()), 0, 2), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ballShown(grab(gameArea()), 0, 2), 5000);
     for (int ball = 0; ball < 5; ++ball)
-        QVERIFY(ballShown(grabScreen(gameArea()), ball, 2));
+        QVERIFY(ballShown(grab(gameArea()), ball, 2));
 
     QString found;
-    QTRY_VERIFY2_WITH_TIMEOUT(planeDoubled(grabScreen(gameArea()), &found), qPrintable(found), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(planeDoubled(grab(gameArea()), &found), qPrintable(found), 5000);
     qInfo("%s", qPrintable(found));
     keepScreenshot(QStringLiteral("double-size"));
 }
@@ -241,7 +190,7 @@ void ZoomTest::fullScreenFromTheMenu()
     pickViewItem(3);
 
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    QTRY_COMPARE_WITH_TIMEOUT(xdesktop::windowRect(windowId), QRect(QPoint(0, 0), screen), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(windowRect(windowId), QRect(QPoint(0, 0), screen), 5000);
     QVERIFY(run("xprop", {"-id", windowId, "_NET_WM_STATE"}).contains("_NET_WM_STATE_FULLSCREEN"));
 
     // The menu bar stays; the game is centred at the largest size that fits,
@@ -251,7 +200,7 @@ void ZoomTest::fullScreenFromTheMenu()
     const int gameWidth = qRound(clientSize.width() * zoom);
     const int left = (screen.width() - gameWidth) / 2;
     auto centred = [&] {
-        const QImage shown = grabScreen(QRect(QPoint(0, 0), screen));
+        const QImage shown = grab(QRect(QPoint(0, 0), screen));
         const int middle = screen.height() / 2;
         return !isTopBarBlue(shown.pixel(left, menuHeight - 1)) && isTopBarBlue(shown.pixel(left, menuHeight))
             && isTopBarBlue(shown.pixel(left + gameWidth - 1, menuHeight + 2))
@@ -272,14 +221,14 @@ void ZoomTest::f11GoesBackWithoutCostingALife()
 
     QTRY_COMPARE_WITH_TIMEOUT(gameArea().size(), QSize(1198, 922), 5000);
     QVERIFY(!run("xprop", {"-id", windowId, "_NET_WM_STATE"}).contains("_NET_WM_STATE_FULLSCREEN"));
-    QTRY_VERIFY_WITH_TIMEOUT(isTopBarBlue(grabScreen(gameArea()).pixel(2, 0)), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(isTopBarBlue(grab(gameArea()).pixel(2, 0)), 5000);
     for (int ball = 0; ball < 5; ++ball)
-        QVERIFY2(ballShown(grabScreen(gameArea()), ball, 2), qPrintable(QString("ball %1 lost").arg(ball)));
+        QVERIFY2(ballShown(grab(gameArea()), ball, 2), qPrintable(QString("ball %1 lost").arg(ball)));
 
     // Esc is still a wrong answer: the keys reach the game, F11 was none.
     pressKey("Escape");
-    QTRY_VERIFY_WITH_TIMEOUT(!ballShown(grabScreen(gameArea()), 4, 2), 3000);
-    QVERIFY(ballShown(grabScreen(gameArea()), 3, 2));
+    QTRY_VERIFY_WITH_TIMEOUT(!ballShown(grab(gameArea()), 4, 2), 3000);
+    QVERIFY(ballShown(grab(gameArea()), 3, 2));
 
     // The size is remembered for the next run.
     QFile settings(QDir::homePath() + "/.config/pelorin/pelorin.conf");

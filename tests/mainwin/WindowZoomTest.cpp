@@ -102,6 +102,7 @@ private slots:
     void rulesKeepTheirOwnPixels();
     void fullScreenCentresTheGameBetweenBars();
     void f11TogglesFullScreenAndIsNeverAnAnswer();
+    void aPauseOutlastsTheSizeChanges();
     void theSizeIsRememberedBetweenRuns();
     void tooBigFallsBackToTheLargestThatFits_data();
     void tooBigFallsBackToTheLargestThatFits();
@@ -433,6 +434,28 @@ void WindowZoomTest::f11TogglesFullScreenAndIsNeverAnAnswer()
     QTest::keyClick(topBar, Qt::Key_Escape);
     QVERIFY(child("lifeBall4")->isHidden());
     QVERIFY(!window->isFullScreen());
+}
+
+void WindowZoomTest::aPauseOutlastsTheSizeChanges()
+{
+    openWindow();
+    window->pickMode(1);
+    window->pauseGame();
+    QVERIFY(window->paused());
+    QWidget *overlay = child("pauseOverlay");
+
+    pick(WindowSize::Double);
+    QVERIFY(window->paused());
+    QCOMPARE(overlay->geometry(), child("playfield")->rect());
+    QCOMPARE(overlay->size(), QSize(1216, 854));
+
+    // F11 neither resumes nor answers: the game waits in full screen too.
+    QTest::keyClick(child("topBar"), Qt::Key_F11);
+    QTRY_VERIFY(window->isFullScreen());
+    QVERIFY(window->paused());
+    QVERIFY(overlay->isVisible());
+    QCOMPARE(overlay->geometry(), child("playfield")->rect());
+    QVERIFY(!window->timer(pelorin::Timer::Flight).isActive());
 }
 
 void WindowZoomTest::theSizeIsRememberedBetweenRuns()
