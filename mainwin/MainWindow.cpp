@@ -8,6 +8,8 @@
 #include "KeyCodes.h"
 #include "PauseOverlay.h"
 #include "PictureBox.h"
+#include "WindowZoom.h"
+#include "ZoomFrame.h"
 #include "PracticeRecordWindow.h"
 
 #include <QAction>
@@ -85,6 +87,7 @@ MainWindow::MainWindow(QWidget *parent)
     setObjectName(QStringLiteral("MainWindow"));
     rules_.setPracticeListener(recorder_.get());
     elements_.window = this;
+    elements_.layout = &layout_;
     createElements();
     createMenu();
     load();
@@ -106,13 +109,14 @@ void MainWindow::createElements()
                    | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
-    client_ = new QWidget(this);
+    zoomFrame_ = new ZoomFrame(this);
+    client_ = new QWidget(zoomFrame_);
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(clientSize);
     fillBackground(client_, windowBackground);
     // The window's own font; the menu bar keeps the desktop's size.
     client_->setFont(GameFonts::windowFont());
-    setCentralWidget(client_);
+    setCentralWidget(zoomFrame_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     QWidget *topBar = new QWidget(client_);
@@ -191,6 +195,8 @@ void MainWindow::createMenu()
     pauseAction_->setCheckable(true);
     pauseAction_->setEnabled(false);
     connect(pauseAction_, &QAction::triggered, this, [this](bool checked) { setPaused(checked); });
+    windowZoom_ = new WindowZoom(this, zoomFrame_);
+    windowZoom_->addMenu(menuBar(), menuFont);
 
     recordMenu_ = menuBar()->addMenu(QStringLiteral("记录"));
     recordMenu_->setObjectName(QStringLiteral("recordMenu"));
@@ -243,6 +249,12 @@ void MainWindow::load()
         elements_.houses.push_back(copy);
     }
 
+    // Laid out in the game's own pixels; from here on shown at the window's zoom.
+    layout_.capture(client_);
+    layout_.keepTallEnoughForItsFont(elements_.questionLabel);
+    zoomFrame_->setGame(client_, &layout_);
+    windowZoom_->restoreRememberedSize();
+
     // Every key of the window goes to the rules, whichever element has the focus.
     previewKeysOf(this);
     for (QWidget *widget : findChildren<QWidget *>()) {
@@ -290,6 +302,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         auto *widget = qobject_cast<QWidget *>(watched);
         if (widget && widget->window() == this) {
             const auto *key = static_cast<QKeyEvent *>(event);
+            // The window's own key: never an answer, and it leaves a pause as it is.
+            if (key->key() == Qt::Key_F11) {
+                if (!key->isAutoRepeat())
+                    windowZoom_->toggleFullScreen();
+                return true;
+            }
             if (handleKeyWhilePaused(*key))
                 return true;
             if (key->key() == Qt::Key_Pause) {

@@ -3,6 +3,7 @@
 #include "ClockRandom.h"
 #include "GameRules.h"
 #include "GameView.h"
+#include "ScaledLayout.h"
 #include "PracticeRecorder.h"
 #include "SoundPlayer.h"
 
@@ -18,6 +19,8 @@ namespace pelorin {
 class HighScoreWindow;
 class HowToPlayWindow;
 class PauseOverlay;
+class WindowZoom;
+class ZoomFrame;
 class PracticeRecordWindow;
 
 // The main window: the menu, the top bar with the question, the lives and the
@@ -29,7 +32,8 @@ class MainWindow : public QMainWindow {
 public:
     // Inside the borders, the caption and the menu bar: the playfield's full
     // height and the twelve houses. The background is 9 pixels wider than the
-    // twelve columns; that strip falls outside the window.
+    // twelve columns; that strip falls outside the window. These are the
+    // game's own pixels; the window shows them at its zoom.
     static constexpr QSize clientSize{599, 461};
     // Where the window is placed on the screen.
     static constexpr QPoint windowPlace{100, 33};
@@ -60,6 +64,8 @@ public:
     TickTimer &timer(Timer which) { return view_.timer(which); }
     HighScoreWindow &highScoreWindow();
     HowToPlayWindow &helpWindow();
+    WindowZoom &windowZoom() { return *windowZoom_; }
+    const ScaledLayout &scaledLayout() const { return layout_; }
     PracticeRecordWindow &practiceRecordWindow();
     PracticeRecorder &practiceRecorder() { return *recorder_; }
 
@@ -93,6 +99,9 @@ private:
     // The top-ten window plays its chime with a player of its own.
     SoundPlayer highScoreSound_;
 
+    ScaledLayout layout_;
+    ZoomFrame *zoomFrame_ = nullptr;
+    WindowZoom *windowZoom_ = nullptr;
     QWidget *client_ = nullptr;
     QMenu *startMenu_ = nullptr;
     QMenu *recordMenu_ = nullptr;

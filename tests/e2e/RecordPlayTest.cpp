@@ -161,12 +161,14 @@ void RecordPlayTest::recordsAShortGame()
     qInfo("second plane, left to crash: %s", qPrintable(second));
     QTRY_VERIFY_WITH_TIMEOUT(sql("SELECT COUNT(*) FROM planes").toInt() == 2, 70000);
 
-    // "记录" › "练习记录": from the open "开始" menu, one menu to the right.
+    // "记录" › "练习记录": from the open "开始" menu, past "视图".
     openStartMenu();
-    const QImage startMenuShown = client(300, 200);
-    e2e::pressKey("Right");
-    QTRY_VERIFY_WITH_TIMEOUT(client(300, 200) != startMenuShown, 5000);
-    QTest::qWait(200);
+    for (int menu = 0; menu < 2; ++menu) {
+        const QImage shown = client(300, 200);
+        e2e::pressKey("Right");
+        QTRY_VERIFY_WITH_TIMEOUT(client(300, 200) != shown, 5000);
+        QTest::qWait(200);
+    }
     e2e::pressKey("Return");
     const QString recordWindow = e2e::findWindow(QStringLiteral("^练习记录$"));
     QVERIFY2(!recordWindow.isEmpty(), "the record window did not open");

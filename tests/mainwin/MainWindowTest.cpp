@@ -3,8 +3,10 @@
 #include "HighScoreWindow.h"
 #include "HowToPlayWindow.h"
 #include "PracticeRecordWindow.h"
+#include "ScratchConfigFolder.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+
+#include <algorithm>
 
 using pelorin::MainWindow;
 using pelorin::Timer;
@@ -58,6 +62,7 @@ private:
     QLabel *label(const QString &name) const;
     QAction *action(const QString &name) const;
 
+    ScratchConfigFolder configFolder;
     MainWindow *window = nullptr;
 };
 
@@ -122,7 +127,10 @@ void MainWindowTest::topBarAfterLoad()
     QCOMPARE(background(topBar), QColor(0x00, 0x00, 0xc0));
 
     QLabel *question = label("questionLabel");
-    QCOMPARE(question->geometry(), QRect(8, 8, 57, 17));
+    QCOMPARE(question->pos(), QPoint(8, 8));
+    QCOMPARE(question->width(), 57);
+    // Never shorter than a line of its font: no digit loses its bottom.
+    QCOMPARE(question->height(), std::max(17, QFontMetrics(question->font()).height()));
     QCOMPARE(question->text(), QString());
     QCOMPARE(textColour(question), QColor(0xff, 0xff, 0x00));
 
@@ -182,10 +190,11 @@ void MainWindowTest::planeAndMissileWaitHidden()
 void MainWindowTest::menuOffersTheModesUnchecked()
 {
     const QList<QAction *> menus = window->menuBar()->actions();
-    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus.size(), 4);
     QCOMPARE(menus[0]->text(), QStringLiteral("开始"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("记录"));
-    QCOMPARE(menus[2]->text(), QStringLiteral("帮助"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("视图"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("记录"));
+    QCOMPARE(menus[3]->text(), QStringLiteral("帮助"));
 
     const QStringList captions{"演示", "10以内加法", "10以内减法", "20以内加法", "20以内减法"};
     const QList<QAction *> modes = menus[0]->menu()->actions();
@@ -202,10 +211,10 @@ void MainWindowTest::menuOffersTheModesUnchecked()
     QCOMPARE(modes[6]->text(), QStringLiteral("暂停"));
     QVERIFY(modes[6]->isCheckable());
     QVERIFY(!modes[6]->isEnabled());
-    const QList<QAction *> record = menus[1]->menu()->actions();
+    const QList<QAction *> record = menus[2]->menu()->actions();
     QCOMPARE(record, QList<QAction *>{action("practiceRecordAction")});
     QCOMPARE(record[0]->text(), QStringLiteral("练习记录"));
-    const QList<QAction *> help = menus[2]->menu()->actions();
+    const QList<QAction *> help = menus[3]->menu()->actions();
     QCOMPARE(help.size(), 1);
     QCOMPARE(help[0]->text(), QStringLiteral("玩法"));
 }
