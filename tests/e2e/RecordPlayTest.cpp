@@ -3,7 +3,8 @@
 // checks that the window lists the game, and checks the rows of the record
 // file with the sqlite3 tool after the program is killed mid-game.
 // PELORIN_RECORD_FILE names the record file; PELORIN_RECORD_SCREENSHOT, if
-// set, is where a picture of the record window goes.
+// set, is where a picture of the record window goes (and, should it not
+// open, one of the whole screen beside it, with ".failed.png" added).
 #include "GameFonts.h"
 #include "XDisplay.h"
 
@@ -55,6 +56,9 @@ private:
     QString questionShown() const;
     // A click on "开始", and the wait until its menu covers the top bar.
     void openStartMenu();
+    // Where the menu bar marks the open menu's title, from the client's left
+    // edge; -1 while none is marked.
+    int markedMenuTitle() const;
     QString sql(const QString &query) const;
 
     QProcess game;
@@ -128,6 +132,19 @@ void RecordPlayTest::openStartMenu()
     QTRY_VERIFY_WITH_TIMEOUT(!e2e::isTopBarBlue(client(120, 20).pixel(100, 12)), 5000);
 }
 
+int RecordPlayTest::markedMenuTitle() const
+{
+    // A row through the titles; the mark is the style's selection blue.
+    const QImage row = e2e::grab(QRect(origin.x(), origin.y() - 12, 300, 1));
+    // Past "开始" and "视图".
+    for (int x = 78; x < row.width(); ++x) {
+        const QRgb pixel = row.pixel(x, 0);
+        if (qBlue(pixel) > qRed(pixel) + 60)
+            return x;
+    }
+    return -1;
+}
+
 QString RecordPlayTest::sql(const QString &query) const
 {
     return sqlite(recordFile, query);
@@ -137,10 +154,10 @@ void RecordPlayTest::recordsAShortGame()
 {
     QVERIFY2(!QFile::exists(recordFile), "the record was made before any game");
 
-    // "开始" › "演示" with the keyboard.
+    // "开始" › "演示", its first item.
     openStartMenu();
-    e2e::pressKey("Down");
-    e2e::pressKey("Return");
+    QTest::qWait(300);
+    e2e::xdotool({"mousemove", QString::number(origin.x() + 30), QString::number(origin.y() + 10), "click", "1"});
     QString first;
     QTRY_VERIFY_WITH_TIMEOUT(!(first = questionShown()).isEmpty(), 5000);
     e2e::xdotool({"mousemove", QString::number(origin.x() + 300), QString::number(origin.y() + 200)});
@@ -161,16 +178,23 @@ void RecordPlayTest::recordsAShortGame()
     qInfo("second plane, left to crash: %s", qPrintable(second));
     QTRY_VERIFY_WITH_TIMEOUT(sql("SELECT COUNT(*) FROM planes").toInt() == 2, 70000);
 
-    // "记录" › "练习记录": from the open "开始" menu, past "视图".
+    // "记录" › "练习记录": from the open "开始" menu, past "视图", then a click
+    // on the item under the marked title (keys sent at once to a menu just
+    // opened can be lost).
     openStartMenu();
     for (int menu = 0; menu < 2; ++menu) {
         const QImage shown = client(300, 200);
         e2e::pressKey("Right");
         QTRY_VERIFY_WITH_TIMEOUT(client(300, 200) != shown, 5000);
-        QTest::qWait(200);
     }
-    e2e::pressKey("Return");
+    int titleX = -1;
+    QTRY_VERIFY_WITH_TIMEOUT((titleX = markedMenuTitle()) > 0, 5000);
+    QTest::qWait(300);
+    e2e::xdotool({"mousemove", QString::number(origin.x() + titleX + 15), QString::number(origin.y() + 10),
+                  "click", "1"});
     const QString recordWindow = e2e::findWindow(QStringLiteral("^练习记录$"));
+    if (recordWindow.isEmpty() && !qEnvironmentVariableIsEmpty("PELORIN_RECORD_SCREENSHOT"))
+        e2e::grab(QRect(0, 0, 1024, 768)).save(qEnvironmentVariable("PELORIN_RECORD_SCREENSHOT") + ".failed.png");
     QVERIFY2(!recordWindow.isEmpty(), "the record window did not open");
     e2e::xdotool({"windowfocus", "--sync", recordWindow});
     QTest::qWait(500);
