@@ -1,4 +1,4 @@
-#include "Form1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pelorin.Pelorin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pelorin.png")));
 
-    pelorin::Form1 form;
-    form.show();
+    pelorin::MainWindow window;
+    window.show();
     return QApplication::exec();
 }

@@ -1,4 +1,4 @@
-#include "Form2.h"
+#include "HighScoreWindow.h"
 
 #include "WindowFont.h"
 
@@ -40,100 +40,104 @@ QLabel *copyOf(const QLabel *original, QWidget *parent)
 
 } // namespace
 
-Form2::Form2(QWidget *mainWindow, std::function<void(int)> playSound)
+HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> playChime)
     : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , sPath(highScoreFolder(QCoreApplication::applicationDirPath()))
-    , playSound_(std::move(playSound))
+    , listFolder(highScoreFolder(QCoreApplication::applicationDirPath()))
+    , playChime_(std::move(playChime))
     , lock_(mainWindow, this)
     , list_(HighScoreList::fresh())
 {
+    setObjectName(QStringLiteral("HighScoreWindow"));
     setWindowTitle(listTitle);
     setFixedSize(312, 339);
     setWhiteBackground(this);
     setFont(chineseFont(9));
 
-    Labt_ = new QLabel(congratulation, this);
-    Labt_->setGeometry(24, 16, 217, 25);
-    Labt_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Labt_->setFont(chineseFont(9, true));
-    QPalette red = Labt_->palette();
+    titleLabel_ = new QLabel(congratulation, this);
+    titleLabel_->setObjectName(QStringLiteral("titleLabel"));
+    titleLabel_->setGeometry(24, 16, 217, 25);
+    titleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    titleLabel_->setFont(chineseFont(9, true));
+    QPalette red = titleLabel_->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     red.setColor(QPalette::Window, Qt::white);
-    Labt_->setPalette(red);
-    Labt_->setAutoFillBackground(true);
+    titleLabel_->setPalette(red);
+    titleLabel_->setAutoFillBackground(true);
 
-    Text1_ = new QLineEdit(this);
-    Text1_->setGeometry(24, 40, 209, 25);
-    connect(Text1_, &QLineEdit::returnPressed, this, [this] { Text1_KeyPress(13); });
+    nameEdit_ = new QLineEdit(this);
+    nameEdit_->setObjectName(QStringLiteral("nameEdit"));
+    nameEdit_->setGeometry(24, 40, 209, 25);
+    connect(nameEdit_, &QLineEdit::returnPressed, this, [this] { nameKeyPress(13); });
 
-    Command1_ = new QPushButton(QStringLiteral("确认"), this);
-    Command1_->setGeometry(248, 40, 41, 25);
-    Command1_->setAutoDefault(false);
-    connect(Command1_, &QPushButton::clicked, this, &Form2::Command1_Click);
-    setTabOrder(Text1_, Command1_);
+    okButton_ = new QPushButton(QStringLiteral("确认"), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setGeometry(248, 40, 41, 25);
+    okButton_->setAutoDefault(false);
+    connect(okButton_, &QPushButton::clicked, this, &HighScoreWindow::confirmName);
+    setTabOrder(nameEdit_, okButton_);
 
     // Row 0 of each column; the others are made from it when the window loads.
-    Label1_[0] = new QLabel(this);
-    Label1_[0]->setGeometry(24, rowY(0), 81, 25);
-    Label2_[0] = new QLabel(this);
-    Label2_[0]->setGeometry(152, rowY(0), 89, 25);
-    for (QLabel *label : {Label1_[0], Label2_[0]}) {
+    nameLabels_[0] = new QLabel(this);
+    nameLabels_[0]->setGeometry(24, rowY(0), 81, 25);
+    scoreLabels_[0] = new QLabel(this);
+    scoreLabels_[0]->setGeometry(152, rowY(0), 89, 25);
+    for (QLabel *label : {nameLabels_[0], scoreLabels_[0]}) {
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setWhiteBackground(label);
     }
-    Labt_->setTextFormat(Qt::PlainText);
+    titleLabel_->setTextFormat(Qt::PlainText);
 }
 
-void Form2::open()
+void HighScoreWindow::open()
 {
     // Already open: the list and a name being typed stay as they are.
     if (!isVisible())
-        Form_Load();
+        load();
     show();
     raise();
     activateWindow();
-    if (Text1_->isVisible())
-        Text1_->setFocus(Qt::OtherFocusReason);
+    if (nameEdit_->isVisible())
+        nameEdit_->setFocus(Qt::OtherFocusReason);
 }
 
-void Form2::restoreLaidOutState()
+void HighScoreWindow::restoreLaidOutState()
 {
-    Labt_->setText(congratulation);
-    Text1_->clear();
-    Text1_->setVisible(true);
-    Command1_->setVisible(true);
+    titleLabel_->setText(congratulation);
+    nameEdit_->clear();
+    nameEdit_->setVisible(true);
+    okButton_->setVisible(true);
 }
 
-void Form2::createRows()
+void HighScoreWindow::createRows()
 {
-    if (Label1_[1])
+    if (nameLabels_[1])
         return;
     for (int i = 1; i < HighScoreList::entries; ++i) {
-        Label1_[i] = copyOf(Label1_[0], this);
-        Label2_[i] = copyOf(Label2_[0], this);
-        Label1_[i]->move(Label1_[0]->x(), rowY(i));
-        Label2_[i]->move(Label2_[0]->x(), rowY(i));
+        nameLabels_[i] = copyOf(nameLabels_[0], this);
+        scoreLabels_[i] = copyOf(scoreLabels_[0], this);
+        nameLabels_[i]->move(nameLabels_[0]->x(), rowY(i));
+        scoreLabels_[i]->move(scoreLabels_[0]->x(), rowY(i));
     }
 }
 
-void Form2::Form_Load()
+void HighScoreWindow::load()
 {
     lock_.acquire();
     // Each opening starts from the window as laid out.
     restoreLaidOutState();
 
-    listFile_ = listFileName(sPath, grd);
+    listFile_ = listFileName(listFolder, mode);
     const LoadedHighScores loaded = loadHighScores(listFile_);
     bool showRows = true;
     switch (loaded.outcome) {
     case LoadedHighScores::Outcome::Read:
         list_ = loaded.list;
-        newRank_ = computeNewRank(list_, fcount);
+        newRank_ = computeNewRank(list_, newScore);
         if (newRank_ < 0) {
-            Text1_->setVisible(false);
-            Command1_->setVisible(false);
-            Labt_->setText(listTitle);
+            nameEdit_->setVisible(false);
+            okButton_->setVisible(false);
+            titleLabel_->setText(listTitle);
         }
         break;
     case LoadedHighScores::Outcome::Created:
@@ -148,38 +152,38 @@ void Form2::Form_Load()
         list_ = loaded.list;
         newRank_ = -1;
         showRows = loaded.anythingRead;
-        Text1_->setVisible(false);
-        Command1_->setVisible(false);
-        Labt_->setText(readFailed);
+        nameEdit_->setVisible(false);
+        okButton_->setVisible(false);
+        titleLabel_->setText(readFailed);
         break;
     }
 
     createRows();
     for (int i = 0; i < HighScoreList::entries; ++i) {
-        Label1_[i]->setText(showRows ? list_.topName[i] : QString());
-        Label2_[i]->setText(showRows ? QString::number(list_.topScore[i]) : QString());
-        Label1_[i]->setVisible(true);
-        Label2_[i]->setVisible(true);
+        nameLabels_[i]->setText(showRows ? list_.topName[i] : QString());
+        scoreLabels_[i]->setText(showRows ? QString::number(list_.topScore[i]) : QString());
+        nameLabels_[i]->setVisible(true);
+        scoreLabels_[i]->setVisible(true);
     }
 
-    if (playSound_)
-        playSound_(105);
+    if (playChime_)
+        playChime_();
 }
 
-void Form2::Text1_KeyPress(int KeyAscii)
+void HighScoreWindow::nameKeyPress(int key)
 {
-    if (KeyAscii == 13)
-        Command1_Click();
+    if (key == 13)
+        confirmName();
 }
 
-void Form2::Command1_Click()
+void HighScoreWindow::confirmName()
 {
-    if (Text1_->text().isEmpty() || newRank_ < 0)
+    if (nameEdit_->text().isEmpty() || newRank_ < 0)
         return;
-    const HighScoreList saved = withNewEntry(list_, newRank_, Text1_->text(), fcount);
+    const HighScoreList saved = withNewEntry(list_, newRank_, nameEdit_->text(), newScore);
     if (!saveHighScores(listFile_, saved)) {
         // The window stays open with the name, so it can be tried again.
-        Labt_->setText(saveFailed);
+        titleLabel_->setText(saveFailed);
         return;
     }
     list_ = saved;
@@ -187,13 +191,13 @@ void Form2::Command1_Click()
     close();
 }
 
-void Form2::closeEvent(QCloseEvent *event)
+void HighScoreWindow::closeEvent(QCloseEvent *event)
 {
-    Form_Unload();
+    unload();
     event->accept();
 }
 
-void Form2::Form_Unload()
+void HighScoreWindow::unload()
 {
     lock_.release();
 }
