@@ -6,11 +6,13 @@
 #include "HowToPlayWindow.h"
 #include "KeyCodes.h"
 #include "PictureBox.h"
+#include "WindowSize.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -91,14 +93,22 @@ void MainWindow::createElements()
                    | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
-    client_ = new QWidget(this);
+    // The game keeps its size in the middle of whatever size the window
+    // is given; where the window system allows it, that is its own size.
+    auto *frame = new QWidget(this);
+    frame->setObjectName(QStringLiteral("clientFrame"));
+    fillBackground(frame, windowBackground);
+    auto *centring = new QGridLayout(frame);
+    centring->setContentsMargins(0, 0, 0, 0);
+    client_ = new QWidget(frame);
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(clientSize);
     fillBackground(client_, windowBackground);
     // The window's own font; the menu bar keeps the desktop's size.
     client_->setFont(GameFonts::windowFont());
-    setCentralWidget(client_);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    centring->addWidget(client_, 0, 0, Qt::AlignCenter);
+    setCentralWidget(frame);
+    layout()->setSizeConstraint(compositorSetsWindowSizes() ? QLayout::SetNoConstraint : QLayout::SetFixedSize);
 
     QWidget *topBar = new QWidget(client_);
     topBar->setObjectName(QStringLiteral("topBar"));
@@ -236,7 +246,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         audioPrepared_ = true;
         // Once the window is on screen, so that neither the first picture
         // nor the first sound waits for the audio system to start.
-        QTimer::singleShot(0, this, [] { SoundPlayer::prepareAudio(); });
+        QTimer::singleShot(0, this, [this] { view_.soundPlayer().prepare(); });
     }
     // A disabled window (a secondary window is open) takes no keys.
     if (event->type() == QEvent::KeyPress && isEnabled()) {
@@ -280,7 +290,7 @@ HighScoreWindow &MainWindow::highScoreWindow()
 {
     // Made when first needed: the start-up does not wait for it.
     if (!highScores_)
-        highScores_ = new HighScoreWindow(this, [this] { highScoreSound_.play(Sound::HighScores); });
+        highScores_ = new HighScoreWindow(this, [this] { view_.playSound(Sound::HighScores); });
     return *highScores_;
 }
 

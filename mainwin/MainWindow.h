@@ -3,7 +3,6 @@
 #include "ClockRandom.h"
 #include "GameRules.h"
 #include "GameView.h"
-#include "SoundPlayer.h"
 
 #include <QMainWindow>
 
@@ -62,8 +61,6 @@ private:
     ClockRandom random_;
     GameView view_;
     GameRules rules_;
-    // The top-ten window plays its chime with a player of its own.
-    SoundPlayer highScoreSound_;
 
     QWidget *client_ = nullptr;
     QMenu *startMenu_ = nullptr;

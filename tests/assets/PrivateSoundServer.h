@@ -14,6 +14,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <signal.h>
 
 class PrivateSoundServer {
@@ -113,4 +119,44 @@ private:
 
     QTemporaryDir runtime_;
     QProcess server_;
+};
+
+// Lets a stopped server go on after a while unless cancelled first: a caller
+// that waits on the stopped server is released, and the test fails on
+// released() instead of hanging.
+class ServerRelease {
+public:
+    ServerRelease(PrivateSoundServer &server, int seconds) : pid_(static_cast<pid_t>(server.processId()))
+    {
+        thread_ = std::thread([this, seconds] {
+            std::unique_lock lock(mutex_);
+            if (!done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return finished_; })) {
+                released_ = true;
+                ::kill(pid_, SIGCONT);
+            }
+        });
+    }
+    ~ServerRelease() { finish(); }
+    ServerRelease(const ServerRelease &) = delete;
+    ServerRelease &operator=(const ServerRelease &) = delete;
+
+    void finish()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+    bool released() const { return released_; }
+
+private:
+    pid_t pid_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::atomic<bool> released_{false};
+    std::thread thread_;
 };

@@ -1,5 +1,5 @@
 // Without a sound server (CTest points the player at one that does not
-// exist) every Play returns, nothing plays, and nothing breaks.
+// exist) every play returns, nothing plays, and nothing breaks.
 
 #include "SoundPlayer.h"
 
@@ -16,17 +16,14 @@ private slots:
 void SoundPlayerSilentTest::playsNothingAndCarriesOn()
 {
     QVERIFY(qEnvironmentVariable("PULSE_SERVER").contains(QStringLiteral("no-server")));
-    SoundPlayer::prepareAudio();
-    SoundPlayer mainWindowPlayer;
-    SoundPlayer highScorePlayer;
+    SoundPlayer player;
+    player.prepare();
     for (Sound sound : {Sound::Crash, Sound::WrongAnswer, Sound::RightAnswer, Sound::HighScores, Sound(99)}) {
-        mainWindowPlayer.play(sound);
-        highScorePlayer.play(sound);
-        QVERIFY(!mainWindowPlayer.playingSound());
-        QVERIFY(!highScorePlayer.playingSound());
+        player.play(sound);
+        QVERIFY(!player.playingSound());
     }
-    QTest::qWait(50);
-    QVERIFY(!mainWindowPlayer.playingSound());
+    QTest::qWait(200);
+    QVERIFY(!player.playingSound());
 }
 
 QTEST_GUILESS_MAIN(SoundPlayerSilentTest)
