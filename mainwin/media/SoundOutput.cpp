@@ -67,16 +67,21 @@ public:
             startConnecting();
     }
 
+    // A stream the server is still making cannot be taken down yet (the
+    // server would keep it); it takes the latest sound once it is ready.
     void play(Request request)
     {
-        dropStream();
+        if (stream_ && streamStarted_)
+            dropStream();
         latest_ = std::move(request);
     }
 
     void stop()
     {
-        dropStream();
+        if (stream_ && streamStarted_)
+            dropStream();
         latest_.reset();
+        streaming_.tag = 0;
     }
 
     // Acts on what the server did in the last turn, then moves the latest
@@ -190,7 +195,17 @@ private:
     void startPlaying()
     {
         streamStarted_ = true;
-        if (stale(streaming_, streamSpec_)) {
+        if (latest_) {
+            // A newer sound was asked for while the stream was being made.
+            const std::optional<pa_sample_spec> spec = sampleSpecOf(latest_->wave);
+            if (!spec || !pa_sample_spec_equal(&*spec, &streamSpec_)) {
+                dropStream(); // the next turn makes a stream for it
+                return;
+            }
+            streaming_ = std::move(*latest_);
+            latest_.reset();
+        }
+        if (streaming_.tag == 0 || stale(streaming_, streamSpec_)) {
             dropStream();
             return;
         }
@@ -240,10 +255,9 @@ private:
     void armDeadline(std::chrono::milliseconds after)
     {
         disarmDeadline();
-        struct timeval when;
-        pa_timeval_rtstore(&when, pa_rtclock_now() + static_cast<pa_usec_t>(after.count()) * PA_USEC_PER_MSEC, true);
-        pa_mainloop_api *api = pa_mainloop_get_api(loop_);
-        deadline_ = api->time_new(api, &when, &Connection::onDeadline, this);
+        // On the monotonic clock: a change of the wall clock moves nothing.
+        const pa_usec_t when = pa_rtclock_now() + static_cast<pa_usec_t>(after.count()) * PA_USEC_PER_MSEC;
+        deadline_ = pa_context_rttime_new(context_, when, &Connection::onDeadline, this);
     }
 
     void disarmDeadline()

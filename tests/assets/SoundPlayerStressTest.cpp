@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTest>
+#include <QTimer>
 
 using namespace pelorin;
 
@@ -52,14 +53,22 @@ private:
     int depth_ = 0;
 };
 
+// Keys arrive from a timer, as from the keyboard, so that they keep coming
+// while a pause lets events in.
 void storm(KeyStorm &keys, int count)
 {
-    const int target = keys.played + count;
-    while (keys.played < target) {
+    QTimer keyboard;
+    keyboard.setInterval(0);
+    QObject::connect(&keyboard, &QTimer::timeout, &keys, [&keys] {
         for (int i = 0; i < 3; ++i)
             QCoreApplication::postEvent(&keys, new QEvent(QEvent::User));
+    });
+    keyboard.start();
+    const int target = keys.played + count;
+    while (keys.played < target)
         QCoreApplication::processEvents();
-    }
+    keyboard.stop();
+    QCoreApplication::removePostedEvents(&keys);
 }
 
 } // namespace

@@ -98,13 +98,18 @@ QImage WaylandTest::screen() const
 std::optional<QPoint> WaylandTest::topBar() const
 {
     const QImage image = screen();
-    for (int y = 0; y + topBarHeight < image.height(); ++y) {
+    for (int y = 1; y + topBarHeight < image.height(); ++y) {
         int run = 0;
-        for (int x = 0; x < image.width(); ++x) {
-            run = isTopBarBlue(image.pixel(x, y)) ? run + 1 : 0;
-            // A whole bar, not the top of a ball square: its first row.
-            if (run == 500 && !isTopBarBlue(image.pixel(x - 250, y - 1)))
-                return QPoint(x - 499, y);
+        for (int x = 0; x <= image.width(); ++x) {
+            if (x < image.width() && isTopBarBlue(image.pixel(x, y))) {
+                ++run;
+                continue;
+            }
+            // The bar's first row, found by its right end: the pointer may
+            // sit over its left end, by the menu.
+            if (run >= 400 && !isTopBarBlue(image.pixel(x - 200, y - 1)))
+                return QPoint(x - clientWidth, y);
+            run = 0;
         }
     }
     return std::nullopt;
@@ -152,7 +157,7 @@ int WaylandTest::frameTop(QPoint bar) const
     // to the desktop around the window.
     const QImage image = screen();
     int y = bar.y() - 1;
-    while (y > 0 && isLight(image.pixel(bar.x() + 300, y - 1)))
+    while (y > 0 && isLight(image.pixel(bar.x() + 150, y - 1)))
         --y;
     return y;
 }
@@ -170,10 +175,13 @@ void WaylandTest::playsThroughWhatTheCompositorAsks()
 {
     const bool kiosk = qEnvironmentVariable("PELORIN_WESTON_SHELL") == QLatin1String("kiosk");
 
-    // The first mode through the menu: "开始" over the bar's left end.
-    click(bar_ + QPoint(20, -10));
-    QTest::qWait(300);
+    // The first mode through the menu: "开始" over the bar's left end or, in
+    // the kiosk shell, at the left end of a window that fills the compositor's
+    // output, which sits at the top left of the X screen.
+    click(kiosk ? QPoint(20, 10) : bar_ + QPoint(20, -10));
+    QTest::qWait(700);
     key(QStringLiteral("Down"));
+    QTest::qWait(300);
     key(QStringLiteral("Return"));
     QTRY_VERIFY_WITH_TIMEOUT(questionShown(), 5000);
     QVERIFY(ballShown(4));

@@ -92,8 +92,9 @@ void GameSoundTest::gameGoesOnWhileTheServerIsStopped()
     sinceBeat.start();
     beat.start(5);
 
-    // Twenty seconds of play: digits, so right and wrong answers with their
-    // sounds, crashes, and a new game whenever the top ten opens.
+    // Twenty seconds of play: mostly right answers, some wrong ones, each
+    // with its sound, planes that crash, and a new game whenever the top ten
+    // opens.
     QElapsedTimer stopped;
     stopped.start();
     int games = 1;
@@ -104,9 +105,15 @@ void GameSoundTest::gameGoesOnWhileTheServerIsStopped()
             window_->pickMode(2);
             ++games;
         }
-        const int digit = QRandomGenerator::global()->bounded(10);
-        QTest::keyClick(window_, Qt::Key(Qt::Key_0 + digit));
-        QTest::qWait(40);
+        const std::string answer = window_->rules().state().expectedAnswer;
+        if (QRandomGenerator::global()->bounded(4) != 0 && !answer.empty()) {
+            for (char digit : answer)
+                QTest::keyClick(window_, Qt::Key(Qt::Key_0 + (digit - '0')));
+        } else {
+            QTest::keyClick(window_, Qt::Key(Qt::Key_0 + QRandomGenerator::global()->bounded(10)));
+        }
+        // A plane answered before its first flight tick never ticks.
+        QTest::qWait(600);
     }
     beat.stop();
     const int ticksWhileStopped = ticks - ticksBefore;
