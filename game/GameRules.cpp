@@ -74,6 +74,9 @@ void GameRules::startGame()
 
     parseProblems(problemsForMode(state_.mode), state_);
 
+    // A game started inside a crash or hit pause must not inherit that
+    // sequence's explosion.
+    view_.clearPlayfield();
     launchPlane();
 
     view_.focusTopBarAndPreviewKeys();

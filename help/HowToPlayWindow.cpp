@@ -4,6 +4,7 @@
 #include "WindowSize.h"
 
 #include <QCloseEvent>
+#include <QShortcut>
 #include <QPalette>
 #include <QScreen>
 
@@ -24,11 +25,14 @@ QString HowToPlayWindow::helpText()
                           "没人回答的飞机会撞毁一座房子。房子全被撞毁，或者五个小球都丢了，游戏就结束。"
                           "每答对一题，飞机就飞得更快。"
                           "每架飞机只能答对一次，新飞机来了要重新打得数；"
-                          "飞机撞了房子以后，要等下一架飞机来了再答。");
+                          "飞机撞了房子以后，要等下一架飞机来了再答。"
+                          "要休息一下，就按Pause键或者选“开始”菜单里的“暂停”，"
+                          "按任意键继续。");
 }
 
 HowToPlayWindow::HowToPlayWindow(QWidget *mainWindow)
-    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    // A dialog of the main window: it stays above it.
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , lock_(mainWindow, this)
 {
     setObjectName(QStringLiteral("HowToPlayWindow"));
@@ -47,6 +51,9 @@ HowToPlayWindow::HowToPlayWindow(QWidget *mainWindow)
     helpTextLabel_->setWordWrap(true);
     helpTextLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     helpTextLabel_->setAutoFillBackground(true);
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void HowToPlayWindow::open()

@@ -86,7 +86,20 @@ void GameView::setModeChecked(int mode, bool checked)
 
 void GameView::setTimerEnabled(Timer which, bool enabled)
 {
-    timer(which).setRunning(enabled);
+    timerWanted_[which == Timer::Flight ? 0 : 1] = enabled;
+    applyTimer(which);
+}
+
+void GameView::setPaused(bool paused)
+{
+    paused_ = paused;
+    applyTimer(Timer::Flight);
+    applyTimer(Timer::Missile);
+}
+
+void GameView::applyTimer(Timer which)
+{
+    timer(which).setRunning(timerWanted_[which == Timer::Flight ? 0 : 1] && !paused_);
 }
 
 void GameView::setTimerInterval(Timer which, int milliseconds)

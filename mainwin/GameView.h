@@ -65,6 +65,11 @@ public:
     // The pictures of the plane and the explosion, loaded with the window.
     void loadSprites();
 
+    // A paused game's timers stand still; the rules may still switch them,
+    // and they run as the rules left them once the game resumes.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+
     TickTimer &timer(Timer which) { return which == Timer::Flight ? flightTimer_ : missileTimer_; }
     SoundPlayer &soundPlayer() { return sound_; }
 
@@ -73,8 +78,13 @@ private:
     ShowHighScores showHighScores_;
     SpritePair planeSprite_;
     SpritePair explosionSprite_;
+    void applyTimer(Timer which);
+
     TickTimer flightTimer_;
     TickTimer missileTimer_;
+    // What the rules asked of each timer: flight, missile.
+    std::array<bool, 2> timerWanted_{};
+    bool paused_ = false;
     SoundPlayer sound_;
 };
 

@@ -6,12 +6,14 @@
 
 #include <QMainWindow>
 
+class QKeyEvent;
 class QMenu;
 
 namespace pelorin {
 
 class HighScoreWindow;
 class HowToPlayWindow;
+class PauseOverlay;
 
 // The main window: the menu, the top bar with the question, the lives and the
 // score, and the playfield with the houses, the plane and the missile. It
@@ -37,6 +39,12 @@ public:
     void openHowToPlay();
     void keyDown(int keyCode, int shift);
 
+    // Pausing is the window's, not the rules': the timers stand still and
+    // keys wait, with the game exactly as it was. Only a running game pauses.
+    void pauseGame();
+    void resumeGame();
+    bool paused() const { return view_.paused(); }
+
     // For tests and measurements.
     GameRules &rules() { return rules_; }
     GameView &view() { return view_; }
@@ -47,6 +55,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -56,6 +65,12 @@ private:
     PictureBox *copyOfHouse(const PictureBox &house);
     void previewKeysOf(QWidget *widget);
     void showHighScores(int mode, std::int32_t newScore);
+    void setPaused(bool paused);
+    // Called after the rules have handled an event: the pause item follows
+    // whether a game is running.
+    void afterRules();
+    // A key while paused resumes and goes no further; so do its repeats.
+    bool handleKeyWhilePaused(const QKeyEvent &key);
 
     GameElements elements_;
     ClockRandom random_;
@@ -66,6 +81,10 @@ private:
     QMenu *startMenu_ = nullptr;
     QMenu *helpMenu_ = nullptr;
     QAction *howToPlayAction_ = nullptr;
+    QAction *pauseAction_ = nullptr;
+    PauseOverlay *pauseOverlay_ = nullptr;
+    // The key that resumed the game, swallowed until it is released.
+    int resumingKey_ = 0;
 
     // One of each for the program's life, made when first opened.
     HighScoreWindow *highScores_ = nullptr;

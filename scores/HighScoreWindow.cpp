@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPalette>
+#include <QShortcut>
 
 namespace pelorin {
 
@@ -79,6 +80,10 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
     okButton_->setAutoDefault(false);
     connect(okButton_, &QPushButton::clicked, this, &HighScoreWindow::confirmName);
     setTabOrder(nameEdit_, okButton_);
+
+    // Esc closes the window without saving, as its close box does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     // Row 0 of each column; the others are made from it when the window loads.
     nameLabels_[0] = new QLabel(this);

@@ -107,6 +107,8 @@ TEST_F(Sequences, ANewGamePickedInAHitPauseIsLeftAlone)
     EXPECT_EQ(state().expectedAnswer, "4");
     EXPECT_TRUE(view.timer(Timer::Flight));
     EXPECT_TRUE(random.script.empty());
+    // The old game's explosion is gone; only the new plane is painted.
+    EXPECT_EQ(view.playfield, (std::vector<SpriteDraw>{{Sprite::Plane, -18, 0}}));
 }
 
 TEST_F(Sequences, NoKeyAnswersACrashedPlane)

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -47,7 +48,7 @@ private slots:
     void wrongKeysCostLivesWhereverTheFocusIs();
     void autoRepeatedKeysCount();
     void timersNeverRunFasterThanTheClockTick();
-    void helpWindowLocksTheMainWindowWhileTheGameGoesOn();
+    void helpWindowLocksTheMainWindowAndPausesTheGame();
 
 private:
     QWidget *child(const QString &name) const;
@@ -184,13 +185,19 @@ void MainWindowTest::menuOffersTheModesUnchecked()
 
     const QStringList captions{"演示", "10以内加法", "10以内减法", "20以内加法", "20以内减法"};
     const QList<QAction *> modes = menus[0]->menu()->actions();
-    QCOMPARE(modes.size(), 5);
+    QCOMPARE(modes.size(), 7);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(modes[i], action(QStringLiteral("modeAction%1").arg(i + 1)));
         QCOMPARE(modes[i]->text(), captions[i]);
         QVERIFY(modes[i]->isCheckable());
         QVERIFY(!modes[i]->isChecked());
     }
+    // Below a separator, the pause: there is nothing to pause yet.
+    QVERIFY(modes[5]->isSeparator());
+    QCOMPARE(modes[6], action("pauseAction"));
+    QCOMPARE(modes[6]->text(), QStringLiteral("暂停"));
+    QVERIFY(modes[6]->isCheckable());
+    QVERIFY(!modes[6]->isEnabled());
     const QList<QAction *> help = menus[1]->menu()->actions();
     QCOMPARE(help.size(), 1);
     QCOMPARE(help[0]->text(), QStringLiteral("玩法"));
@@ -297,8 +304,9 @@ void MainWindowTest::timersNeverRunFasterThanTheClockTick()
     QCOMPARE(window->timer(Timer::Flight).interval(), 490);
 }
 
-void MainWindowTest::helpWindowLocksTheMainWindowWhileTheGameGoesOn()
+void MainWindowTest::helpWindowLocksTheMainWindowAndPausesTheGame()
 {
+    QVERIFY(QTest::qWaitForWindowActive(window));
     action("modeAction5")->trigger();
     const QImage house = child("house0")->grab().toImage();
     const QImage ball = child("lifeBall0")->grab().toImage();
@@ -306,16 +314,29 @@ void MainWindowTest::helpWindowLocksTheMainWindowWhileTheGameGoesOn()
     pelorin::HowToPlayWindow &help = window->helpWindow();
     QVERIFY(help.isVisible());
     QVERIFY(!window->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(&help));
     // Pictures are not greyed out while the window waits.
     QCOMPARE(child("house0")->grab().toImage(), house);
     QCOMPARE(child("lifeBall0")->grab().toImage(), ball);
 
     QTest::keyClick(child("topBar"), Qt::Key_F5);
     QVERIFY(child("lifeBall4")->isVisible());
-    QVERIFY(window->timer(Timer::Flight).isActive());
+    QVERIFY(window->paused());
+    QVERIFY(!window->timer(Timer::Flight).isActive());
+
+    // A click on the main window hands the activation back to the help.
+    window->activateWindow();
+    QTest::qWait(50);
+    QTRY_COMPARE(QGuiApplication::focusWindow(), help.windowHandle());
 
     help.close();
     QVERIFY(window->isEnabled());
+    // Closing the help does not resume by itself; the first key resumes and
+    // is not an answer, the next one is.
+    QVERIFY(window->paused());
+    QTest::keyClick(child("topBar"), Qt::Key_F5);
+    QVERIFY(!window->paused());
+    QVERIFY(child("lifeBall4")->isVisible());
     QTest::keyClick(child("topBar"), Qt::Key_F5);
     QVERIFY(child("lifeBall4")->isHidden());
 }

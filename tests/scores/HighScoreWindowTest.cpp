@@ -78,7 +78,7 @@ private slots:
     void buttonSavesLikeEnter();
     void nonQualifyingScoreHidesTheEntry();
     void reopeningStartsFromTheLaidOutWindow();
-    void closeBoxSavesNothing();
+    void closeBoxAndEscSaveNothing();
     void unreadableListOffersNoName();
     void failedSaveKeepsTheWindowOpen();
     void chineseNameThroughTheInputMethod();
@@ -211,13 +211,22 @@ void HighScoreWindowTest::reopeningStartsFromTheLaidOutWindow()
     QCOMPARE(f.window->newRank(), 8);
 }
 
-void HighScoreWindowTest::closeBoxSavesNothing()
+void HighScoreWindowTest::closeBoxAndEscSaveNothing()
 {
     Fixture f;
     QVERIFY(writeFile(f.listFile(2), descendingList()));
     f.open(2, 999);
     f.window->nameEdit()->setText(QStringLiteral("Ann"));
     QVERIFY(f.window->close());
+    QVERIFY(f.mainWindow.isEnabled());
+    QCOMPARE(readAll(f.listFile(2)), descendingList());
+
+    // Esc in the name box does what the close box does.
+    f.open(2, 999);
+    QVERIFY(QTest::qWaitForWindowActive(f.window));
+    QTest::keyClicks(f.window->nameEdit(), "Bea");
+    QTest::keyClick(f.window->nameEdit(), Qt::Key_Escape);
+    QVERIFY(!f.window->isVisible());
     QVERIFY(f.mainWindow.isEnabled());
     QCOMPARE(readAll(f.listFile(2)), descendingList());
 }

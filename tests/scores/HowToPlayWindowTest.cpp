@@ -36,6 +36,12 @@ void HowToPlayWindowTest::layout()
     QVERIFY(!mainWindow.isEnabled());
     window.close();
     QVERIFY(mainWindow.isEnabled());
+
+    window.open();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    QVERIFY(mainWindow.isEnabled());
 }
 
 void HowToPlayWindowTest::textFitsItsLabel()
