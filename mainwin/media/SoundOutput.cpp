@@ -7,6 +7,8 @@
 #include <pulse/timeval.h>
 
 #include <pthread.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace pelorin {
 
@@ -44,19 +46,40 @@ Clock::duration lengthOf(const WaveData &wave, const pa_sample_spec &spec)
 // callback.
 class SoundOutput::Connection {
 public:
-    explicit Connection(SoundOutput &owner) : owner_(owner), loop_(pa_mainloop_new()) {}
+    explicit Connection(SoundOutput &owner)
+        : owner_(owner)
+        , loop_(pa_mainloop_new())
+        , wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+    {
+        // pa_mainloop_wakeup() is lost when it comes just before the loop
+        // starts to wait; a counter that stays readable until read is not.
+        if (loop_ && wakeFd_ >= 0) {
+            pa_mainloop_api *api = pa_mainloop_get_api(loop_);
+            wakeEvent_ = api->io_new(api, wakeFd_, PA_IO_EVENT_INPUT, &Connection::onWake, this);
+        }
+    }
 
     ~Connection()
     {
         reset();
+        if (wakeEvent_) {
+            pa_mainloop_api *api = pa_mainloop_get_api(loop_);
+            api->io_free(wakeEvent_);
+        }
         if (loop_)
             pa_mainloop_free(loop_);
+        if (wakeFd_ >= 0)
+            ::close(wakeFd_);
     }
 
-    bool usable() const { return loop_ != nullptr; }
+    bool usable() const { return wakeEvent_ != nullptr; }
 
     // Safe from any thread.
-    void wake() { pa_mainloop_wakeup(loop_); }
+    void wake()
+    {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(wakeFd_, &one, sizeof one);
+    }
 
     // Waits for the server or for wake().
     void waitForEvents() { pa_mainloop_iterate(loop_, 1, nullptr); }
@@ -122,6 +145,12 @@ public:
     }
 
 private:
+    static void onWake(pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_flags_t, void *)
+    {
+        uint64_t count;
+        [[maybe_unused]] const ssize_t read = ::read(fd, &count, sizeof count);
+    }
+
     static void onDrained(pa_stream *, int, void *userdata)
     {
         static_cast<Connection *>(userdata)->drained_ = true;
@@ -272,6 +301,8 @@ private:
 
     SoundOutput &owner_;
     pa_mainloop *loop_;
+    int wakeFd_;
+    pa_io_event *wakeEvent_ = nullptr;
     pa_context *context_ = nullptr;
     bool contextReady_ = false;
     pa_stream *stream_ = nullptr;
@@ -281,6 +312,7 @@ private:
     bool drained_ = false;
     pa_time_event *deadline_ = nullptr;
     bool deadlinePassed_ = false;
+
     // The sound waiting for the server, and the one handed to it.
     std::optional<Request> latest_;
     Request streaming_;

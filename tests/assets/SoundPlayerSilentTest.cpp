@@ -11,6 +11,7 @@ class SoundPlayerSilentTest : public QObject {
     Q_OBJECT
 private slots:
     void playsNothingAndCarriesOn();
+    void playersComeAndGo();
 };
 
 void SoundPlayerSilentTest::playsNothingAndCarriesOn()
@@ -24,6 +25,17 @@ void SoundPlayerSilentTest::playsNothingAndCarriesOn()
     }
     QTest::qWait(200);
     QVERIFY(!player.playingSound());
+}
+
+void SoundPlayerSilentTest::playersComeAndGo()
+{
+    // Each player's thread must see that it is to end, however soon after
+    // its start or its last sound that comes.
+    for (int i = 0; i < 500; ++i) {
+        SoundPlayer player;
+        if (i % 2)
+            player.play(Sound::WrongAnswer);
+    }
 }
 
 QTEST_GUILESS_MAIN(SoundPlayerSilentTest)

@@ -69,11 +69,11 @@ enum class Kind { File, LinkWithin, LinkOut, Fifo, Folder, DanglingLink, count }
 void checkFile(const std::uint8_t *data, std::size_t size)
 {
     const Kind kind = static_cast<Kind>(data[0] % static_cast<int>(Kind::count));
-    // A high first bit repeats the content into a file of up to a few MB:
-    // long lines, many lines.
+    // A high first bit repeats the content into a file of up to 512 KiB,
+    // far past what the loader reads: long lines, many lines.
     QByteArray content(reinterpret_cast<const char *>(data + 1), static_cast<qsizetype>(size - 1));
     if ((data[0] & 0x80) && !content.isEmpty() && size > 2)
-        content = content.repeated(qMin<qsizetype>(4 * 1024 * 1024 / content.size(), 64 * data[1] + 1));
+        content = content.repeated(qMin<qsizetype>(512 * 1024 / content.size(), 16 * data[1] + 1));
 
     const QDir &folder = scratch();
     const QString list = folder.filePath(QStringLiteral("game/qtvax1.tmp"));
