@@ -1,7 +1,7 @@
 #include "HowToPlayWindow.h"
 
 #include "WindowFont.h"
-#include "WindowSize.h"
+#include "FixedWindowSize.h"
 
 #include <QCloseEvent>
 #include <QShortcut>
@@ -27,7 +27,8 @@ QString HowToPlayWindow::helpText()
                           "每架飞机只能答对一次，新飞机来了要重新打得数；"
                           "飞机撞了房子以后，要等下一架飞机来了再答。"
                           "要休息一下，就按Pause键或者选“开始”菜单里的“暂停”，"
-                          "按任意键继续。");
+                          "按任意键继续。"
+                          "在“视图”菜单里可以把窗口放大；按F11键全屏，再按一次回到原来的大小。");
 }
 
 HowToPlayWindow::HowToPlayWindow(QWidget *mainWindow)

@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "PictureBox.h"
+#include "ScaledLayout.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -52,9 +53,9 @@ void GameView::move(Element element, float x, float y)
 {
     const QPoint place(static_cast<int>(x), static_cast<int>(y));
     if (element == Element::Plane)
-        elements_.planeLabel->move(place);
+        elements_.layout->move(elements_.planeLabel, place);
     else if (element == Element::Missile)
-        elements_.missileLabel->move(place);
+        elements_.layout->move(elements_.missileLabel, place);
 }
 
 void GameView::setCaption(Caption caption, const std::string &text)

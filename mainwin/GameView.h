@@ -18,6 +18,7 @@ class QWidget;
 namespace pelorin {
 
 class PictureBox;
+class ScaledLayout;
 
 // The main window's elements that the rules act on; the window lays them out.
 struct GameElements {
@@ -37,6 +38,8 @@ struct GameElements {
     QLabel *missileLabel = nullptr;
     // modeActions[1] to [5]; [0] is unused so that the index is the mode.
     std::array<QAction *, modeCount + 1> modeActions{};
+    // Puts the elements on screen at the window's zoom.
+    ScaledLayout *layout = nullptr;
 };
 
 // Carries out the rules' view operations on the main window's elements: what

@@ -7,19 +7,21 @@
 #include "KeyCodes.h"
 #include "PauseOverlay.h"
 #include "PictureBox.h"
-#include "WindowSize.h"
+#include "FixedWindowSize.h"
+#include "WindowZoom.h"
+#include "ZoomFrame.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 
 namespace pelorin {
 
@@ -79,6 +81,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     elements_.window = this;
+    elements_.layout = &layout_;
     createElements();
     createMenu();
     load();
@@ -94,21 +97,16 @@ void MainWindow::createElements()
                    | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
-    // The game keeps its size in the middle of whatever size the window
-    // is given; where the window system allows it, that is its own size.
-    auto *frame = new QWidget(this);
-    frame->setObjectName(QStringLiteral("clientFrame"));
-    fillBackground(frame, windowBackground);
-    auto *centring = new QGridLayout(frame);
-    centring->setContentsMargins(0, 0, 0, 0);
-    client_ = new QWidget(frame);
+    zoomFrame_ = new ZoomFrame(this);
+    client_ = new QWidget(zoomFrame_);
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(clientSize);
     fillBackground(client_, windowBackground);
     // The window's own font; the menu bar keeps the desktop's size.
     client_->setFont(GameFonts::windowFont());
-    centring->addWidget(client_, 0, 0, Qt::AlignCenter);
-    setCentralWidget(frame);
+    setCentralWidget(zoomFrame_);
+    // Where the compositor sets window sizes (Wayland), a window held to
+    // its size dies of the first maximise: see FixedWindowSize.h.
     layout()->setSizeConstraint(compositorSetsWindowSizes() ? QLayout::SetNoConstraint : QLayout::SetFixedSize);
 
     QWidget *topBar = new QWidget(client_);
@@ -187,6 +185,8 @@ void MainWindow::createMenu()
     pauseAction_->setCheckable(true);
     pauseAction_->setEnabled(false);
     connect(pauseAction_, &QAction::triggered, this, [this](bool checked) { setPaused(checked); });
+    windowZoom_ = new WindowZoom(this, zoomFrame_);
+    windowZoom_->addMenu(menuBar(), menuFont);
     helpMenu_ = menuBar()->addMenu(QStringLiteral("帮助"));
     helpMenu_->setObjectName(QStringLiteral("helpMenu"));
     howToPlayAction_ = helpMenu_->addAction(QStringLiteral("玩法"));
@@ -207,6 +207,8 @@ void MainWindow::load()
         each->setPicture(ball);
     rules_.setStartupValues();
 
+    // The outer frame goes to the window's place: a window manager that
+    // honours the request puts the client area inside it.
     QMainWindow::move(windowPlace);
 
     elements_.scoreLabel->move(450, elements_.scoreLabel->y());
@@ -228,6 +230,12 @@ void MainWindow::load()
         copy->show();
         elements_.houses.push_back(copy);
     }
+
+    // Laid out in the game's own pixels; from here on shown at the window's zoom.
+    layout_.capture(client_);
+    layout_.keepTallEnoughForItsFont(elements_.questionLabel);
+    zoomFrame_->setGame(client_, &layout_);
+    windowZoom_->restoreRememberedSize();
 
     // Every key of the window goes to the rules, whichever element has the focus.
     previewKeysOf(this);
@@ -258,6 +266,8 @@ void MainWindow::previewKeysOf(QWidget *widget)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !framePlaced_)
+        placeFrame();
     if (!audioPrepared_ && event->type() == QEvent::Paint && watched == elements_.playfield) {
         audioPrepared_ = true;
         // Once the window is on screen, so that neither the first picture
@@ -274,6 +284,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         auto *widget = qobject_cast<QWidget *>(watched);
         if (widget && widget->window() == this) {
             const auto *key = static_cast<QKeyEvent *>(event);
+            // The window's own key: never an answer, and it leaves a pause as it is.
+            if (key->key() == Qt::Key_F11) {
+                if (!key->isAutoRepeat())
+                    windowZoom_->toggleFullScreen();
+                return true;
+            }
             if (handleKeyWhilePaused(*key))
                 return true;
             if (key->key() == Qt::Key_Pause) {
@@ -292,6 +308,27 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!framePlaced_ && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+void MainWindow::placeFrame()
+{
+    // The window is first placed by its client area: the frame's size is
+    // not known before the window manager has framed it. Once it has, the
+    // frame goes to the window's place, with the client area inside it.
+    if (framePlaced_ || !windowHandle() || !isVisible())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;
+    framePlaced_ = true;
+    windowHandle()->setPosition(windowPlace + QPoint(frame.left(), frame.top()));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -3,6 +3,7 @@
 #include "ClockRandom.h"
 #include "GameRules.h"
 #include "GameView.h"
+#include "ScaledLayout.h"
 
 #include <QMainWindow>
 
@@ -14,6 +15,8 @@ namespace pelorin {
 class HighScoreWindow;
 class HowToPlayWindow;
 class PauseOverlay;
+class WindowZoom;
+class ZoomFrame;
 
 // The main window: the menu, the top bar with the question, the lives and the
 // score, and the playfield with the houses, the plane and the missile. It
@@ -24,7 +27,8 @@ class MainWindow : public QMainWindow {
 public:
     // Inside the borders, the caption and the menu bar: the playfield's full
     // height and the twelve houses. The background is 9 pixels wider than the
-    // twelve columns; that strip falls outside the window.
+    // twelve columns; that strip falls outside the window. These are the
+    // game's own pixels; the window shows them at its zoom.
     static constexpr QSize clientSize{599, 461};
     // Where the window is placed on the screen.
     static constexpr QPoint windowPlace{100, 33};
@@ -52,10 +56,13 @@ public:
     TickTimer &timer(Timer which) { return view_.timer(which); }
     HighScoreWindow &highScoreWindow();
     HowToPlayWindow &helpWindow();
+    WindowZoom &windowZoom() { return *windowZoom_; }
+    const ScaledLayout &scaledLayout() const { return layout_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -66,6 +73,7 @@ private:
     void previewKeysOf(QWidget *widget);
     void showHighScores(int mode, std::int32_t newScore);
     void setPaused(bool paused);
+    void placeFrame();
     // Called after the rules have handled an event: the pause item follows
     // whether a game is running.
     void afterRules();
@@ -77,6 +85,9 @@ private:
     GameView view_;
     GameRules rules_;
 
+    ScaledLayout layout_;
+    ZoomFrame *zoomFrame_ = nullptr;
+    WindowZoom *windowZoom_ = nullptr;
     QWidget *client_ = nullptr;
     QMenu *startMenu_ = nullptr;
     QMenu *helpMenu_ = nullptr;
@@ -91,6 +102,7 @@ private:
     HowToPlayWindow *howToPlay_ = nullptr;
 
     bool audioPrepared_ = false;
+    bool framePlaced_ = false;
 };
 
 } // namespace pelorin

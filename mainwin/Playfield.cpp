@@ -1,7 +1,10 @@
 #include "Playfield.h"
 
+#include "PictureScaling.h"
+
 #include <QPaintEvent>
 #include <QPainter>
+
 
 namespace pelorin {
 
@@ -37,7 +40,8 @@ void Playfield::clear()
     QPainter painter(&buffer_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(painted_.topLeft(), background_, painted_);
-    update(painted_);
+    painter.end();
+    changed(painted_);
     painted_ = QRect();
 }
 
@@ -53,18 +57,67 @@ void Playfield::drawSprite(const SpritePair &sprite, int x, int y)
     painter.drawImage(x, y, sprite.mask);
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.drawImage(x, y, sprite.image);
+    painter.end();
     painted_ |= area;
-    update(area);
+    changed(area);
+}
+
+void Playfield::setZoom(double zoom)
+{
+    if (zoom <= 0)
+        return;
+    zoom_ = zoom;
+    setFixedSize(qRound(buffer_.width() * zoom), qRound(buffer_.height() * zoom));
+    enlarged_ = QImage();
+    update();
+}
+
+QSize Playfield::screenPixels() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return {qRound(width() * ratio), qRound(height() * ratio)};
+}
+
+void Playfield::changed(const QRect &area)
+{
+    if (enlarged_.isNull()) {
+        // Unenlarged, or enlarged in full at the next paint.
+        if (screenPixels() == buffer_.size())
+            update(area);
+        else
+            update();
+        return;
+    }
+    const QRect pixels = PictureScaling::rescaleArea(buffer_, enlargement_, area, enlarged_);
+    if (pixels.isEmpty())
+        return;
+    const qreal ratio = enlarged_.devicePixelRatio();
+    const QRectF onWidget(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio);
+    update(onWidget.toAlignedRect());
 }
 
 void Playfield::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    // On a scaled screen smooth scaling would leave coloured fringes where
-    // the AND and XOR pictures meet; whole pixels keep them clean.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect area = event->rect();
-    painter.drawImage(area, buffer_, area);
+    const QSize pixels = screenPixels();
+    if (pixels == buffer_.size()) {
+        enlarged_ = QImage();
+        painter.drawImage(area, buffer_, area);
+        return;
+    }
+    const qreal enlargement = zoom_ * devicePixelRatioF();
+    if (enlarged_.size() != pixels || enlargement_ != enlargement) {
+        enlargement_ = enlargement;
+        enlarged_ = PictureScaling::scaled(buffer_, enlargement_, pixels);
+        enlarged_.setDevicePixelRatio(devicePixelRatioF());
+    }
+    // The copy already has the screen's pixels: smooth scaling could only
+    // blur them where the area's edge falls between two.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const qreal ratio = enlarged_.devicePixelRatio();
+    painter.drawImage(QRectF(area), enlarged_,
+                      QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }
 
 } // namespace pelorin

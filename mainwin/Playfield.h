@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Zoomable.h"
+
 #include <QImage>
 #include <QRect>
 #include <QWidget>
@@ -23,7 +25,12 @@ struct SpritePair {
 // has been painted on it since the last clear. Painting goes into the buffer
 // only; the widget shows the buffer when it next repaints. The houses, the
 // plane and the missile are child widgets above it.
-class Playfield : public QWidget {
+//
+// The buffer keeps the game's own pixels at every zoom. Enlarged, the widget
+// shows an enlarged copy of it at the screen's own resolution, brought up to
+// date where the buffer changes, so that a flight tick enlarges only the
+// pixels the plane touched.
+class Playfield : public QWidget, public Zoomable {
 public:
     static constexpr QSize defaultSize{608, 427};
 
@@ -39,14 +46,28 @@ public:
 
     const QImage &buffer() const { return buffer_; }
 
+    // The widget takes the buffer's size multiplied by the zoom.
+    void setZoom(double zoom) override;
+    double zoom() const { return zoom_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Brings the enlarged copy up to date over an area of the buffer.
+    void changed(const QRect &area);
+    QSize screenPixels() const;
+
     QImage background_;
     QImage buffer_;
     // What has been painted over the background since the last clear.
     QRect painted_;
+    double zoom_ = 1;
+    // The buffer at the widget's size in screen pixels; null while those are
+    // the buffer's own.
+    QImage enlarged_;
+    // Screen pixels per buffer pixel in enlarged_.
+    qreal enlargement_ = 1;
 };
 
 } // namespace pelorin

@@ -1,7 +1,7 @@
 #include "HighScoreWindow.h"
 
 #include "WindowFont.h"
-#include "WindowSize.h"
+#include "FixedWindowSize.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -2,8 +2,10 @@
 #include "PictureBox.h"
 #include "HighScoreWindow.h"
 #include "HowToPlayWindow.h"
+#include "ScratchConfigFolder.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+
+#include <algorithm>
 
 using pelorin::MainWindow;
 using pelorin::Timer;
@@ -55,6 +59,7 @@ private:
     QLabel *label(const QString &name) const;
     QAction *action(const QString &name) const;
 
+    ScratchConfigFolder configFolder;
     MainWindow *window = nullptr;
 };
 
@@ -119,7 +124,10 @@ void MainWindowTest::topBarAfterLoad()
     QCOMPARE(background(topBar), QColor(0x00, 0x00, 0xc0));
 
     QLabel *question = label("questionLabel");
-    QCOMPARE(question->geometry(), QRect(8, 8, 57, 17));
+    QCOMPARE(question->pos(), QPoint(8, 8));
+    QCOMPARE(question->width(), 57);
+    // Never shorter than a line of its font: no digit loses its bottom.
+    QCOMPARE(question->height(), std::max(17, QFontMetrics(question->font()).height()));
     QCOMPARE(question->text(), QString());
     QCOMPARE(textColour(question), QColor(0xff, 0xff, 0x00));
 
@@ -179,9 +187,10 @@ void MainWindowTest::planeAndMissileWaitHidden()
 void MainWindowTest::menuOffersTheModesUnchecked()
 {
     const QList<QAction *> menus = window->menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->text(), QStringLiteral("开始"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("帮助"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("视图"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("帮助"));
 
     const QStringList captions{"演示", "10以内加法", "10以内减法", "20以内加法", "20以内减法"};
     const QList<QAction *> modes = menus[0]->menu()->actions();
@@ -198,7 +207,7 @@ void MainWindowTest::menuOffersTheModesUnchecked()
     QCOMPARE(modes[6]->text(), QStringLiteral("暂停"));
     QVERIFY(modes[6]->isCheckable());
     QVERIFY(!modes[6]->isEnabled());
-    const QList<QAction *> help = menus[1]->menu()->actions();
+    const QList<QAction *> help = menus[2]->menu()->actions();
     QCOMPARE(help.size(), 1);
     QCOMPARE(help[0]->text(), QStringLiteral("玩法"));
 }

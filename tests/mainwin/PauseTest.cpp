@@ -1,6 +1,7 @@
 // Pausing the game: the timers stand still, the flight waits exactly as it
 // was, and the key that resumes is never an answer.
 #include "MainWindow.h"
+#include "ScratchConfigFolder.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -44,6 +45,7 @@ private:
         QCOMPARE(window->timer(Timer::Flight).isActive(), !paused);
     }
 
+    ScratchConfigFolder configFolder;
     MainWindow *window = nullptr;
 };
 

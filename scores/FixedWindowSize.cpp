@@ -1,4 +1,4 @@
-#include "WindowSize.h"
+#include "FixedWindowSize.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,0 +1,162 @@
+#include "PictureScaling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
+namespace pelorin::PictureScaling {
+
+namespace {
+
+// The factor as copy pixels per picture pixels, in whole numbers: exact for
+// the factors the game uses (1.5, 2, and their products with screen scales
+// such as 1.25), within 1/1024 for any other.
+struct Ratio {
+    std::int64_t copy = 1;
+    std::int64_t picture = 1;
+};
+
+Ratio ratioOf(double factor)
+{
+    constexpr std::int64_t denominator = 1024;
+    Ratio ratio{std::max<std::int64_t>(1, std::llround(factor * denominator)), denominator};
+    const std::int64_t common = std::gcd(ratio.copy, ratio.picture);
+    ratio.copy /= common;
+    ratio.picture /= common;
+    return ratio;
+}
+
+// Along one axis, the picture's pixels that each copy pixel covers and how
+// much of each. In units where a picture pixel is ratio.copy long and a copy
+// pixel ratio.picture long, every length is a whole number.
+struct Axis {
+    struct Span {
+        int firstPixel = 0;
+        int firstShare = 0;
+        int shareCount = 0;
+        std::int64_t total = 0;
+    };
+    std::vector<Span> spans;
+    std::vector<std::int64_t> shares;
+};
+
+Axis sharesAlong(int pictureLength, Ratio ratio, int from, int to)
+{
+    Axis axis;
+    axis.spans.reserve(static_cast<std::size_t>(std::max(0, to - from)));
+    for (int target = from; target < to; ++target) {
+        const std::int64_t low = target * ratio.picture;
+        const std::int64_t high = low + ratio.picture;
+        Axis::Span span;
+        span.firstPixel = static_cast<int>(std::min<std::int64_t>(low / ratio.copy, pictureLength - 1));
+        span.firstShare = static_cast<int>(axis.shares.size());
+        for (std::int64_t pixel = span.firstPixel; pixel * ratio.copy < high && pixel < pictureLength; ++pixel) {
+            const std::int64_t share = std::min(high, (pixel + 1) * ratio.copy) - std::max(low, pixel * ratio.copy);
+            if (share <= 0)
+                continue;
+            axis.shares.push_back(share);
+            span.total += share;
+            ++span.shareCount;
+        }
+        if (span.shareCount == 0) {
+            // Past the picture's edge: the edge pixel carries on.
+            axis.shares.push_back(1);
+            span.total = 1;
+            span.shareCount = 1;
+        }
+        axis.spans.push_back(span);
+    }
+    return axis;
+}
+
+// The copy pixels along an axis that take anything from picture pixels
+// first..last-1; past the picture's end they all take the edge pixel.
+std::pair<int, int> coveredRange(int pictureLength, Ratio ratio, int first, int last, int copyLength)
+{
+    const std::int64_t from = first * ratio.copy / ratio.picture;
+    std::int64_t to = (last * ratio.copy + ratio.picture - 1) / ratio.picture;
+    if (last >= pictureLength)
+        to = copyLength;
+    return {static_cast<int>(std::clamp<std::int64_t>(from, 0, copyLength)),
+            static_cast<int>(std::clamp<std::int64_t>(to, 0, copyLength))};
+}
+
+QImage asRgb32(const QImage &picture)
+{
+    return picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+}
+
+void fill(const QImage &picture, Ratio ratio, QImage &copy, const QRect &area)
+{
+    const Axis across = sharesAlong(picture.width(), ratio, area.left(), area.right() + 1);
+    const Axis down = sharesAlong(picture.height(), ratio, area.top(), area.bottom() + 1);
+
+    for (int row = 0; row < area.height(); ++row) {
+        const Axis::Span &rowSpan = down.spans[static_cast<std::size_t>(row)];
+        auto *line = reinterpret_cast<QRgb *>(copy.scanLine(area.top() + row)) + area.left();
+        for (int column = 0; column < area.width(); ++column) {
+            const Axis::Span &columnSpan = across.spans[static_cast<std::size_t>(column)];
+            if (rowSpan.shareCount == 1 && columnSpan.shareCount == 1) {
+                // Inside one picture pixel: most pixels, all of them at a whole factor.
+                line[column] = reinterpret_cast<const QRgb *>(picture.constScanLine(rowSpan.firstPixel))[columnSpan.firstPixel]
+                    | 0xff000000;
+                continue;
+            }
+            std::int64_t red = 0, green = 0, blue = 0;
+            for (int i = 0; i < rowSpan.shareCount; ++i) {
+                const auto *source =
+                    reinterpret_cast<const QRgb *>(picture.constScanLine(rowSpan.firstPixel + i)) + columnSpan.firstPixel;
+                const std::int64_t rowShare = down.shares[std::size_t(rowSpan.firstShare + i)];
+                for (int j = 0; j < columnSpan.shareCount; ++j) {
+                    const std::int64_t share = rowShare * across.shares[std::size_t(columnSpan.firstShare + j)];
+                    red += share * qRed(source[j]);
+                    green += share * qGreen(source[j]);
+                    blue += share * qBlue(source[j]);
+                }
+            }
+            const std::int64_t whole = rowSpan.total * columnSpan.total;
+            const std::int64_t half = whole / 2;
+            line[column] = qRgb(int((red + half) / whole), int((green + half) / whole), int((blue + half) / whole));
+        }
+    }
+}
+
+} // namespace
+
+QRect coveredArea(QSize pictureSize, double factor, const QRect &pictureArea, QSize copySize)
+{
+    const QRect area = pictureArea.intersected(QRect(QPoint(0, 0), pictureSize));
+    if (area.isEmpty() || copySize.isEmpty() || factor <= 0)
+        return {};
+    const Ratio ratio = ratioOf(factor);
+    const auto [left, right] = coveredRange(pictureSize.width(), ratio, area.left(), area.right() + 1, copySize.width());
+    const auto [top, bottom] =
+        coveredRange(pictureSize.height(), ratio, area.top(), area.bottom() + 1, copySize.height());
+    if (right <= left || bottom <= top)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QRect rescaleArea(const QImage &picture, double factor, const QRect &pictureArea, QImage &copy)
+{
+    const QRect area = coveredArea(picture.size(), factor, pictureArea, copy.size());
+    if (area.isEmpty())
+        return {};
+    if (copy.format() != QImage::Format_RGB32)
+        copy = copy.convertToFormat(QImage::Format_RGB32);
+    fill(asRgb32(picture), ratioOf(factor), copy, area);
+    return area;
+}
+
+QImage scaled(const QImage &picture, double factor, QSize size)
+{
+    if (picture.isNull() || size.isEmpty() || factor <= 0)
+        return {};
+    QImage copy(size, QImage::Format_RGB32);
+    fill(asRgb32(picture), ratioOf(factor), copy, copy.rect());
+    return copy;
+}
+
+} // namespace pelorin::PictureScaling

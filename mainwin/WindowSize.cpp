@@ -1,0 +1,70 @@
+#include "WindowSize.h"
+
+namespace pelorin::WindowSizes {
+
+double zoomOf(WindowSize size)
+{
+    switch (size) {
+    case WindowSize::OneAndAHalf:
+        return 1.5;
+    case WindowSize::Double:
+        return 2;
+    case WindowSize::Standard:
+    case WindowSize::FullScreen:
+        break;
+    }
+    return 1;
+}
+
+QString captionOf(WindowSize size)
+{
+    switch (size) {
+    case WindowSize::Standard:
+        return QStringLiteral("标准大小");
+    case WindowSize::OneAndAHalf:
+        return QStringLiteral("1.5倍大小");
+    case WindowSize::Double:
+        return QStringLiteral("2倍大小");
+    case WindowSize::FullScreen:
+        return QStringLiteral("全屏");
+    }
+    return {};
+}
+
+QString nameOf(WindowSize size)
+{
+    switch (size) {
+    case WindowSize::Standard:
+        return QStringLiteral("standard");
+    case WindowSize::OneAndAHalf:
+        return QStringLiteral("1.5x");
+    case WindowSize::Double:
+        return QStringLiteral("2x");
+    case WindowSize::FullScreen:
+        return QStringLiteral("full-screen");
+    }
+    return {};
+}
+
+WindowSize fromName(const QString &name)
+{
+    for (WindowSize size : all) {
+        if (nameOf(size) == name)
+            return size;
+    }
+    return WindowSize::Standard;
+}
+
+WindowSize largestFitting(WindowSize wanted, const std::function<bool(WindowSize)> &fits)
+{
+    if (wanted == WindowSize::FullScreen)
+        return wanted;
+    for (int index = static_cast<int>(wanted); index > 0; --index) {
+        const auto size = static_cast<WindowSize>(index);
+        if (fits(size))
+            return size;
+    }
+    return WindowSize::Standard;
+}
+
+} // namespace pelorin::WindowSizes
