@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -48,15 +49,22 @@ private slots:
     void playsThroughWhatTheCompositorAsks();
 
 private:
+    struct Bar {
+        QPoint topLeft;
+        double zoom;
+    };
     QImage screen() const;
-    // The top-left corner of the game's top bar on the screen, if it shows.
+    // The game's top bar on the screen, if it shows: its top-left corner,
+    // and the zoom the game is shown at.
+    std::optional<Bar> findBar(const QImage &image) const;
     std::optional<QPoint> topBar() const;
+    bool anyInBar(QRect area, const std::function<bool(QRgb)> &test) const;
     bool questionShown() const;
     bool ballShown(int ball) const;
     void click(QPoint at);
     void key(const QString &name);
-    // The game's window frame drawn by the toolkit: its top edge above the bar.
-    int frameTop(QPoint bar) const;
+    // The top-right corner of the window's frame that the toolkit draws.
+    QPoint frameTopRight(QPoint bar) const;
     void maximiseByItsButton();
 
     QProcess game_;
@@ -97,7 +105,14 @@ QImage WaylandTest::screen() const
 
 std::optional<QPoint> WaylandTest::topBar() const
 {
-    const QImage image = screen();
+    const std::optional<Bar> bar = findBar(screen());
+    if (!bar)
+        return std::nullopt;
+    return bar->topLeft;
+}
+
+std::optional<WaylandTest::Bar> WaylandTest::findBar(const QImage &image) const
+{
     for (int y = 1; y + topBarHeight < image.height(); ++y) {
         int run = 0;
         for (int x = 0; x <= image.width(); ++x) {
@@ -106,39 +121,48 @@ std::optional<QPoint> WaylandTest::topBar() const
                 continue;
             }
             // The bar's first row, found by its right end: the pointer may
-            // sit over its left end, by the menu.
-            if (run >= 400 && !isTopBarBlue(image.pixel(x - 200, y - 1)))
-                return QPoint(x - clientWidth, y);
+            // sit over its left end, by the menu. Its height gives the zoom
+            // the game is shown at.
+            if (run >= 400 && !isTopBarBlue(image.pixel(x - 200, y - 1))) {
+                int height = 0;
+                while (y + height < image.height() && isTopBarBlue(image.pixel(x - 3, y + height)))
+                    ++height;
+                const double zoom = double(height) / topBarHeight;
+                return Bar{QPoint(x - qRound(clientWidth * zoom), y), zoom};
+            }
             run = 0;
         }
     }
     return std::nullopt;
 }
 
-bool WaylandTest::questionShown() const
+// Whether any pixel of a rectangle of the bar, in the game's own pixels,
+// passes the test.
+bool WaylandTest::anyInBar(QRect area, const std::function<bool(QRgb)> &test) const
 {
-    const std::optional<QPoint> bar = topBar();
+    const QImage image = screen();
+    const std::optional<Bar> bar = findBar(image);
     if (!bar)
         return false;
-    const QImage image = screen();
-    for (int y = 8; y < 25; ++y)
-        for (int x = 8; x < 65; ++x)
-            if ((image.pixel(*bar + QPoint(x, y)) | 0xff000000) == questionYellow)
+    const QRect scaled(bar->topLeft + QPoint(qRound(area.x() * bar->zoom), qRound(area.y() * bar->zoom)),
+                       QSize(qRound(area.width() * bar->zoom), qRound(area.height() * bar->zoom)));
+    for (int y = scaled.top(); y <= scaled.bottom(); ++y)
+        for (int x = scaled.left(); x <= scaled.right(); ++x)
+            if (test(image.pixel(x, y)))
                 return true;
     return false;
 }
 
+bool WaylandTest::questionShown() const
+{
+    return anyInBar(QRect(8, 8, 57, 17), [](QRgb pixel) { return (pixel | 0xff000000) == questionYellow; });
+}
+
 bool WaylandTest::ballShown(int ball) const
 {
-    const std::optional<QPoint> bar = topBar();
-    if (!bar)
-        return false;
-    const QImage image = screen();
-    for (int y = 8; y < 24; ++y)
-        for (int x = 240 + 16 * ball; x < 256 + 16 * ball; ++x)
-            if (!isTopBarBlue(image.pixel(*bar + QPoint(x, y))))
-                return true;
-    return false;
+    // Inside the ball's square, away from its edges, where a zoomed picture
+    // is never mixed with the bar's blue.
+    return anyInBar(QRect(242 + 16 * ball, 10, 12, 12), [](QRgb pixel) { return !isTopBarBlue(pixel); });
 }
 
 void WaylandTest::click(QPoint at)
@@ -151,24 +175,31 @@ void WaylandTest::key(const QString &name)
     xdotool({"key", name});
 }
 
-int WaylandTest::frameTop(QPoint bar) const
+QPoint WaylandTest::frameTopRight(QPoint bar) const
 {
-    // Up from the bar through the menu bar and the caption, both light,
-    // to the desktop around the window.
+    // Up from the bar, past any bars around a game smaller than its window,
+    // through the menu bar and the caption, both light, to the desktop or
+    // the panel above the window; then along the caption's top rows to the
+    // window's right edge.
     const QImage image = screen();
+    const int x = bar.x() + 150;
     int y = bar.y() - 1;
-    while (y > 0 && isLight(image.pixel(bar.x() + 150, y - 1)))
+    while (y > 0 && !isLight(image.pixel(x, y)))
         --y;
-    return y;
+    while (y > 0 && isLight(image.pixel(x, y - 1)))
+        --y;
+    int right = x;
+    while (right + 1 < image.width() && isLight(image.pixel(right + 1, y + 2)))
+        ++right;
+    return QPoint(right + 1, y);
 }
 
 void WaylandTest::maximiseByItsButton()
 {
-    // The toolkit's decoration: a 3-pixel border, a 30-pixel caption, and
-    // its buttons at the right end, 18 pixels wide and 5 apart: close,
-    // maximise, minimise.
-    const int frameRight = bar_.x() + clientWidth + 3;
-    click(QPoint(frameRight - 42, frameTop(bar_) + 15));
+    // The toolkit's decoration: a 30-pixel caption with its buttons at the
+    // right end, 18 pixels wide and 5 apart: close, maximise, minimise.
+    const QPoint corner = frameTopRight(bar_);
+    click(corner + QPoint(-42, 15));
 }
 
 void WaylandTest::playsThroughWhatTheCompositorAsks()
@@ -190,6 +221,7 @@ void WaylandTest::playsThroughWhatTheCompositorAsks()
     key(QStringLiteral("F5"));
     QTRY_VERIFY_WITH_TIMEOUT(!ballShown(4), 3000);
 
+    const QPoint ownPlace = bar_;
     if (!kiosk) {
         maximiseByItsButton();
         // Alive and drawn, the game going on, wherever the window now is.
@@ -199,6 +231,8 @@ void WaylandTest::playsThroughWhatTheCompositorAsks()
         QVERIFY(questionShown());
         bar_ = *topBar();
         qInfo("the bar after maximising: (%d, %d)", bar_.x(), bar_.y());
+        // The game sits in the middle of a larger window.
+        QVERIFY(bar_ != ownPlace);
     }
 
     key(QStringLiteral("F5"));
@@ -210,7 +244,7 @@ void WaylandTest::playsThroughWhatTheCompositorAsks()
         maximiseByItsButton();
         QTest::qWait(1500);
         QVERIFY2(game_.state() == QProcess::Running, "the game ended when its window was restored");
-        QTRY_VERIFY_WITH_TIMEOUT(topBar().has_value(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(topBar() == std::optional(ownPlace), 5000);
         bar_ = *topBar();
     }
     key(QStringLiteral("F5"));
