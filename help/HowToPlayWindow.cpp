@@ -1,6 +1,7 @@
 #include "HowToPlayWindow.h"
 
 #include "WindowFont.h"
+#include "FixedWindowSize.h"
 
 #include <QCloseEvent>
 #include <QShortcut>
@@ -37,7 +38,7 @@ HowToPlayWindow::HowToPlayWindow(QWidget *mainWindow)
 {
     setObjectName(QStringLiteral("HowToPlayWindow"));
     setWindowTitle(QStringLiteral("玩法"));
-    setFixedSize(344, 253);
+    holdWindowSize(this, QSize(344, 253));
     setFont(chineseFont(9));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

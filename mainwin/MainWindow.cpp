@@ -8,6 +8,7 @@
 #include "KeyCodes.h"
 #include "PauseOverlay.h"
 #include "PictureBox.h"
+#include "FixedWindowSize.h"
 #include "WindowZoom.h"
 #include "ZoomFrame.h"
 #include "PracticeRecordWindow.h"
@@ -117,7 +118,9 @@ void MainWindow::createElements()
     // The window's own font; the menu bar keeps the desktop's size.
     client_->setFont(GameFonts::windowFont());
     setCentralWidget(zoomFrame_);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Where the compositor sets window sizes (Wayland), a window held to
+    // its size dies of the first maximise: see FixedWindowSize.h.
+    layout()->setSizeConstraint(compositorSetsWindowSizes() ? QLayout::SetNoConstraint : QLayout::SetFixedSize);
 
     QWidget *topBar = new QWidget(client_);
     topBar->setObjectName(QStringLiteral("topBar"));
@@ -290,7 +293,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         audioPrepared_ = true;
         // Once the window is on screen, so that neither the first picture
         // nor the first sound waits for the audio system to start.
-        QTimer::singleShot(0, this, [] { SoundPlayer::prepareAudio(); });
+        QTimer::singleShot(0, this, [this] { view_.soundPlayer().prepare(); });
     }
     if (event->type() == QEvent::KeyRelease && resumingKey_ != 0) {
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -446,7 +449,7 @@ HighScoreWindow &MainWindow::highScoreWindow()
 {
     // Made when first needed: the start-up does not wait for it.
     if (!highScores_)
-        highScores_ = new HighScoreWindow(this, [this] { highScoreSound_.play(Sound::HighScores); });
+        highScores_ = new HighScoreWindow(this, [this] { view_.playSound(Sound::HighScores); });
     return *highScores_;
 }
 

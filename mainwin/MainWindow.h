@@ -5,7 +5,6 @@
 #include "GameView.h"
 #include "ScaledLayout.h"
 #include "PracticeRecorder.h"
-#include "SoundPlayer.h"
 
 #include <QMainWindow>
 
@@ -96,8 +95,6 @@ private:
     std::unique_ptr<PracticeRecorder> recorder_;
     GameView view_;
     GameRules rules_;
-    // The top-ten window plays its chime with a player of its own.
-    SoundPlayer highScoreSound_;
 
     ScaledLayout layout_;
     ZoomFrame *zoomFrame_ = nullptr;

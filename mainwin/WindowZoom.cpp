@@ -1,5 +1,6 @@
 #include "WindowZoom.h"
 
+#include "FixedWindowSize.h"
 #include "ZoomFrame.h"
 
 #include <QAction>
@@ -105,13 +106,22 @@ void WindowZoom::show(WindowSize size)
         if (wasFullScreen)
             window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
         frame_->fitGameAt(WindowSizes::zoomOf(size));
-        window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
-        window_->layout()->activate();
-        // Until the desktop has answered, the window's place is still the
-        // screen's corner; without this the window would land there.
-        if (wasFullScreen)
-            window_->setGeometry(QRect(placeInAWindow_, window_->size()));
-        keepOnScreen();
+        if (compositorSetsWindowSizes()) {
+            // Held to its size, the window would die of the first maximise
+            // (see FixedWindowSize.h). A size of its own is asked for only
+            // while the compositor has not set one.
+            window_->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+            if (!wasFullScreen && !(window_->windowState() & Qt::WindowMaximized))
+                window_->resize(window_->sizeHint());
+        } else {
+            window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+            window_->layout()->activate();
+            // Until the desktop has answered, the window's place is still the
+            // screen's corner; without this the window would land there.
+            if (wasFullScreen)
+                window_->setGeometry(QRect(placeInAWindow_, window_->size()));
+            keepOnScreen();
+        }
     }
     if (QAction *item = action(size))
         item->setChecked(true);

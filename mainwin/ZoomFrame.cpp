@@ -1,5 +1,6 @@
 #include "ZoomFrame.h"
 
+#include "FixedWindowSize.h"
 #include "ScaledLayout.h"
 
 #include <QPalette>
@@ -29,8 +30,21 @@ void ZoomFrame::fitGameAt(double zoom)
 {
     fillsSpace_ = false;
     layout_->setZoom(zoom);
-    setFixedSize(layout_->scaledGameSize(zoom));
+    if (compositorSetsWindowSizes()) {
+        // The window opens at the game's size but takes whatever size the
+        // compositor gives it; the game keeps its zoom in the middle.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        updateGeometry();
+    } else {
+        setFixedSize(layout_->scaledGameSize(zoom));
+    }
     placeGame();
+}
+
+QSize ZoomFrame::sizeHint() const
+{
+    return layout_ ? layout_->scaledGameSize(layout_->zoom()) : QWidget::sizeHint();
 }
 
 void ZoomFrame::fillSpace()

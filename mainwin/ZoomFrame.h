@@ -18,8 +18,11 @@ public:
     // The game's client area, laid out by the layout.
     void setGame(QWidget *game, ScaledLayout *layout);
 
-    // Exactly the game's size at that zoom, fixed.
+    // Exactly the game's size at that zoom, fixed; where the compositor sets
+    // window sizes, that size at first and any size after it.
     void fitGameAt(double zoom);
+    // The game's size at its zoom.
+    QSize sizeHint() const override;
     // Any size; the game's zoom follows it.
     void fillSpace();
     bool fillsSpace() const { return fillsSpace_; }

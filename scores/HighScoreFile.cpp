@@ -1,9 +1,11 @@
 #include "HighScoreFile.h"
 
+#include "ListFileReading.h"
+#include "ListFileSaving.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -18,13 +20,6 @@ bool canWriteIn(const QString &folder)
     // Permission bits do not tell for root, read-only mounts or ACLs: try it.
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("pelorin-probe-XXXXXX")));
     return probe.open();
-}
-
-// Whether anything, even a dangling link or a folder, sits at the path.
-bool somethingAt(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
 }
 
 // An installed program sits in the bin folder of a tree that also holds its
@@ -52,49 +47,34 @@ QString listFileName(const QString &listFolder, int mode)
 LoadedHighScores loadHighScores(const QString &listFile)
 {
     LoadedHighScores loaded;
-    QFile file(listFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (somethingAt(listFile)) {
-            loaded.outcome = LoadedHighScores::Outcome::Unreadable;
-            loaded.anythingRead = false;
-            return loaded;
-        }
+    const ListFileBytes read = readListFile(listFile);
+    switch (read.status) {
+    case ListFileBytes::Status::Missing:
         loaded.list = HighScoreList::fresh();
         loaded.outcome = saveHighScores(listFile, loaded.list) ? LoadedHighScores::Outcome::Created
                                                                : LoadedHighScores::Outcome::CreateFailed;
         return loaded;
-    }
-
-    // Only the first lines are ever shown: stop after them.
-    QByteArray bytes;
-    for (int line = 0; line < HighScoreList::entries && !file.atEnd(); ++line) {
-        const QByteArray read = file.readLine();
-        if (read.isEmpty() && file.error() != QFileDevice::NoError)
-            break;
-        bytes += read;
-    }
-    loaded.list = parseHighScores(bytes);
-    if (file.error() != QFileDevice::NoError) {
+    case ListFileBytes::Status::NotAFile:
         loaded.outcome = LoadedHighScores::Outcome::Unreadable;
-        loaded.anythingRead = !bytes.isEmpty();
+        loaded.anythingRead = false;
+        return loaded;
+    case ListFileBytes::Status::Failed:
+        loaded.list = parseHighScores(read.bytes);
+        loaded.outcome = LoadedHighScores::Outcome::Unreadable;
+        loaded.anythingRead = !read.bytes.isEmpty();
+        return loaded;
+    case ListFileBytes::Status::Read:
+        break;
     }
+    loaded.list = parseHighScores(read.bytes);
+    if (!saveTarget(listFile))
+        loaded.outcome = LoadedHighScores::Outcome::ReadOnly;
     return loaded;
 }
 
 bool saveHighScores(const QString &listFile, const HighScoreList &list)
 {
-    const QFileInfo info(listFile);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
-    QSaveFile file(listFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = highScoreBytes(list);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return replaceListFile(listFile, highScoreBytes(list)) == SaveOutcome::Saved;
 }
 
 } // namespace pelorin

@@ -21,6 +21,8 @@ struct LoadedHighScores {
         Created,      // there was no file: a new list with ten "0,0" lines
         CreateFailed, // there was no file and none could be written
         Unreadable,   // a file is there but could not be read; it is left alone
+        ReadOnly,     // read, but a save would not stay in the folder: a link
+                      // that leads out of it, or to what is not a regular file
     };
     Outcome outcome = Outcome::Read;
     HighScoreList list;
@@ -29,11 +31,13 @@ struct LoadedHighScores {
 };
 
 // Reads the list, or creates it when there is no file. A file that exists but
-// cannot be read is never replaced.
+// cannot be read is never replaced. Only a regular file is read, and only its
+// first ten lines of at most HighScoreList::maxLineBytes bytes each.
 LoadedHighScores loadHighScores(const QString &listFile);
 
 // Replaces the file with a complete new one in one step: the old file stays
-// intact if anything fails. Creates the folder if needed.
+// intact, byte for byte, if anything fails or if the list is read-only.
+// Creates the folder if needed.
 bool saveHighScores(const QString &listFile, const HighScoreList &list);
 
 } // namespace pelorin

@@ -12,6 +12,13 @@ namespace pelorin {
 // entry, the name, a comma and the score in decimal, each line ended by CR LF.
 struct HighScoreList {
     static constexpr int entries = 10;
+    // The longest line a list holds, without its line end: the loader reads
+    // no more of a line than that.
+    static constexpr int maxLineBytes = 4096;
+    // The longest name, in UTF-16 code units, whose line fits: each unit
+    // takes at most three bytes in UTF-8, and the comma and the widest score
+    // ("-2147483648") take twelve.
+    static constexpr int maxNameLength = (maxLineBytes - 12) / 3;
 
     std::array<QString, entries> topName;
     std::array<qint32, entries> topScore{};

@@ -1,6 +1,7 @@
 #include "HighScoreWindow.h"
 
 #include "WindowFont.h"
+#include "FixedWindowSize.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@ const QString congratulation = QStringLiteral("恭喜恭喜!您上榜了。您�
 const QString listTitle = QStringLiteral("排行榜");
 const QString readFailed = QStringLiteral("排行榜读取失败。");
 const QString saveFailed = QStringLiteral("保存失败，名字没有记上。");
+const QString readOnly = QStringLiteral("排行榜只能看，名字不能保存。");
 
 constexpr int rowY(int i) { return 80 + 24 * i; }
 
@@ -50,7 +52,7 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
 {
     setObjectName(QStringLiteral("HighScoreWindow"));
     setWindowTitle(listTitle);
-    setFixedSize(312, 339);
+    holdWindowSize(this, QSize(312, 339));
     setWhiteBackground(this);
     setFont(chineseFont(9));
 
@@ -68,6 +70,8 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
     nameEdit_ = new QLineEdit(this);
     nameEdit_->setObjectName(QStringLiteral("nameEdit"));
     nameEdit_->setGeometry(24, 40, 209, 25);
+    // No longer than a line of the list file may hold.
+    nameEdit_->setMaxLength(HighScoreList::maxNameLength);
     connect(nameEdit_, &QLineEdit::returnPressed, this, [this] { nameKeyPress(13); });
 
     okButton_ = new QPushButton(QStringLiteral("确认"), this);
@@ -160,6 +164,14 @@ void HighScoreWindow::load()
         nameEdit_->setVisible(false);
         okButton_->setVisible(false);
         titleLabel_->setText(readFailed);
+        break;
+    case LoadedHighScores::Outcome::ReadOnly:
+        // Shown, but a save would write outside the list's folder.
+        list_ = loaded.list;
+        newRank_ = -1;
+        nameEdit_->setVisible(false);
+        okButton_->setVisible(false);
+        titleLabel_->setText(readOnly);
         break;
     }
 

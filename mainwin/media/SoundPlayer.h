@@ -1,46 +1,29 @@
 #pragma once
 
-#include <QAudio>
-#include <QBuffer>
-#include <QByteArray>
-#include <QObject>
-
 #include "Sound.h"
+#include "SoundOutput.h"
 
-#include <memory>
 #include <optional>
-
-class QAudioSink;
 
 namespace pelorin {
 
-// Plays the game's sounds from memory without waiting. Each window that
-// plays sounds owns one player, and so its own buffer. A new sound replaces
-// the one playing. Without an audio device the game runs silently.
-class SoundPlayer : public QObject {
-    Q_OBJECT
+// Plays the game's sounds from memory without waiting. The program has one
+// player, so one sound plays at a time whichever window starts it: a new
+// sound replaces the one playing. Without a sound server the game runs
+// silently, and a stalled one never holds the game up.
+class SoundPlayer {
 public:
-    explicit SoundPlayer(QObject *parent = nullptr);
-    ~SoundPlayer() override;
-
     void play(Sound sound);
 
-    // The audio system starts on the first play. A window may call this once
-    // it is on screen so that the first sound does not pay for the start.
-    static void prepareAudio();
+    // Connects to the sound server ahead of the first sound; a window may
+    // call this once it is on screen so that the first sound does not wait.
+    void prepare();
 
-    // The sound started last, while it is still being played.
+    // The sound the server is playing for us, if any.
     std::optional<Sound> playingSound() const;
 
 private:
-    void stop();
-    void onStateChanged(QAudio::State state);
-
-    // The bytes being played. Replaced only after the sink reading them is gone.
-    QByteArray samples_;
-    QBuffer reader_;
-    std::unique_ptr<QAudioSink> sink_;
-    std::optional<Sound> playing_;
+    SoundOutput output_;
 };
 
 } // namespace pelorin

@@ -1,5 +1,5 @@
 // Without a sound server (CTest points the player at one that does not
-// exist) every Play returns, nothing plays, and nothing breaks.
+// exist) every play returns, nothing plays, and nothing breaks.
 
 #include "SoundPlayer.h"
 
@@ -11,22 +11,31 @@ class SoundPlayerSilentTest : public QObject {
     Q_OBJECT
 private slots:
     void playsNothingAndCarriesOn();
+    void playersComeAndGo();
 };
 
 void SoundPlayerSilentTest::playsNothingAndCarriesOn()
 {
     QVERIFY(qEnvironmentVariable("PULSE_SERVER").contains(QStringLiteral("no-server")));
-    SoundPlayer::prepareAudio();
-    SoundPlayer mainWindowPlayer;
-    SoundPlayer highScorePlayer;
+    SoundPlayer player;
+    player.prepare();
     for (Sound sound : {Sound::Crash, Sound::WrongAnswer, Sound::RightAnswer, Sound::HighScores, Sound(99)}) {
-        mainWindowPlayer.play(sound);
-        highScorePlayer.play(sound);
-        QVERIFY(!mainWindowPlayer.playingSound());
-        QVERIFY(!highScorePlayer.playingSound());
+        player.play(sound);
+        QVERIFY(!player.playingSound());
     }
-    QTest::qWait(50);
-    QVERIFY(!mainWindowPlayer.playingSound());
+    QTest::qWait(200);
+    QVERIFY(!player.playingSound());
+}
+
+void SoundPlayerSilentTest::playersComeAndGo()
+{
+    // Each player's thread must see that it is to end, however soon after
+    // its start or its last sound that comes.
+    for (int i = 0; i < 500; ++i) {
+        SoundPlayer player;
+        if (i % 2)
+            player.play(Sound::WrongAnswer);
+    }
 }
 
 QTEST_GUILESS_MAIN(SoundPlayerSilentTest)

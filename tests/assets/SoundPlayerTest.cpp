@@ -1,13 +1,15 @@
 // The player against a real sound server: a private PulseAudio with a null
-// sink, started and stopped by this test. Skipped where PulseAudio is not
-// installed.
+// sink, started, stopped, let go on and replaced by this test. Skipped where
+// PulseAudio is not installed.
 
 #include "SoundPlayer.h"
 
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include "PrivateSoundServer.h"
+
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <memory>
 
 using namespace pelorin;
 
@@ -15,94 +17,101 @@ class SoundPlayerTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void newSoundReplacesTheOnePlaying();
-    void eachPlayerKeepsItsOwnSound();
+    void stoppedServerNeverHoldsTheCaller();
+    void soundComesBackWhenTheServerGoesOn();
+    void soundComesBackFromANewServer();
 
 private:
-    // The streams the server is playing right now.
-    int streamsPlaying();
-
-    QTemporaryDir runtime_;
-    QProcess server_;
+    PrivateSoundServer server_;
 };
 
 void SoundPlayerTest::initTestCase()
 {
-    const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-    const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
-    if (pulseaudio.isEmpty() || pactl.isEmpty())
+    if (!PrivateSoundServer::installed())
         QSKIP("PulseAudio is not installed");
-    QVERIFY(runtime_.isValid());
-    const QString socket = runtime_.filePath(QStringLiteral("native"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-    environment.insert(QStringLiteral("HOME"), runtime_.path());
-    server_.setProcessEnvironment(environment);
-    server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server_.start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                               QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--log-level=error"),
-                               QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=test"),
-                               QStringLiteral("-L"),
-                               QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(socket)});
-    QVERIFY(server_.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 5000);
-    // Read when the audio layer starts, that is at the first Play.
-    qputenv("PULSE_SERVER", "unix:" + socket.toLocal8Bit());
-}
-
-void SoundPlayerTest::cleanupTestCase()
-{
-    if (server_.state() != QProcess::NotRunning) {
-        server_.terminate();
-        if (!server_.waitForFinished(3000))
-            server_.kill();
-    }
-}
-
-int SoundPlayerTest::streamsPlaying()
-{
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
-    if (!pactl.waitForFinished(3000))
-        return -1;
-    int streams = 0;
-    for (const QByteArray &line : pactl.readAllStandardOutput().split('\n'))
-        streams += line.trimmed().isEmpty() ? 0 : 1;
-    return streams;
+    QVERIFY(server_.start());
+    // Read when the player first connects.
+    qputenv("PULSE_SERVER", server_.address());
 }
 
 void SoundPlayerTest::newSoundReplacesTheOnePlaying()
 {
     SoundPlayer player;
     player.play(Sound::Crash); // over two seconds long
-    QCOMPARE(player.playingSound(), std::optional(Sound::Crash));
-    QTRY_COMPARE_WITH_TIMEOUT(streamsPlaying(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(player.playingSound(), std::optional(Sound::Crash), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(server_.streamsPlaying(), 1, 2000);
     QTest::qWait(200);
 
     player.play(Sound::RightAnswer); // 0.8 s
-    QCOMPARE(player.playingSound(), std::optional(Sound::RightAnswer));
-    QCOMPARE(streamsPlaying(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(player.playingSound(), std::optional(Sound::RightAnswer), 2000);
+    QCOMPARE(server_.streamsPlaying(), 1);
 
     // The server reports the end of a stream a while after its last sample.
-    QTRY_VERIFY_WITH_TIMEOUT(!player.playingSound(), 4000);
-    QTRY_COMPARE_WITH_TIMEOUT(streamsPlaying(), 0, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(player.playingSound(), std::nullopt, 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(server_.streamsPlaying(), 0, 1000);
 }
 
-void SoundPlayerTest::eachPlayerKeepsItsOwnSound()
+void SoundPlayerTest::stoppedServerNeverHoldsTheCaller()
 {
-    auto *highScorePlayer = new SoundPlayer;
-    SoundPlayer mainWindowPlayer;
-    highScorePlayer->play(Sound::HighScores);
-    mainWindowPlayer.play(Sound::Crash);
-    QCOMPARE(highScorePlayer->playingSound(), std::optional(Sound::HighScores));
-    QCOMPARE(mainWindowPlayer.playingSound(), std::optional(Sound::Crash));
-    QTRY_COMPARE_WITH_TIMEOUT(streamsPlaying(), 2, 2000);
+    auto player = std::make_unique<SoundPlayer>();
+    player->play(Sound::WrongAnswer);
+    QTRY_COMPARE_WITH_TIMEOUT(server_.streamsPlaying(), 1, 2000);
 
-    // A window closing mid-sound stops only its own sound.
-    delete highScorePlayer;
-    QTRY_COMPARE_WITH_TIMEOUT(streamsPlaying(), 1, 1000);
-    QCOMPARE(mainWindowPlayer.playingSound(), std::optional(Sound::Crash));
+    server_.pause();
+    ServerRelease release(server_, 15);
+    QElapsedTimer clock;
+    qint64 longestCall = 0;
+    for (int i = 0; i < 200; ++i) {
+        clock.start();
+        player->play(i % 2 ? Sound::RightAnswer : Sound::Crash);
+        longestCall = qMax(longestCall, clock.nsecsElapsed());
+        QTest::qWait(10);
+    }
+    // A player may go while the server is stopped: a window closing.
+    clock.start();
+    player.reset();
+    const qint64 destroyed = clock.nsecsElapsed();
+    release.finish();
+    QVERIFY2(!release.released(), "the player waited on the stopped server");
+    qInfo("server stopped: longest play() %.3f ms, destroying the player %.3f ms", longestCall / 1e6,
+          destroyed / 1e6);
+    server_.resume();
+    QTRY_COMPARE_WITH_TIMEOUT(server_.streamsPlaying(), 0, 5000);
+}
+
+void SoundPlayerTest::soundComesBackWhenTheServerGoesOn()
+{
+    SoundPlayer player;
+    server_.pause();
+    ServerRelease release(server_, 15);
+    for (int i = 0; i < 20; ++i) {
+        player.play(Sound::RightAnswer);
+        QTest::qWait(100);
+    }
+    // Everything asked for while the server was stopped is over by now.
+    QTest::qWait(3000);
+    release.finish();
+    QVERIFY2(!release.released(), "the player waited on the stopped server");
+    server_.resume();
+
+    player.play(Sound::Crash);
+    QTRY_COMPARE_WITH_TIMEOUT(player.playingSound(), std::optional(Sound::Crash), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(server_.streamsPlaying(), 1, 2000);
+}
+
+void SoundPlayerTest::soundComesBackFromANewServer()
+{
+    SoundPlayer player;
+    player.play(Sound::WrongAnswer);
+    QTRY_COMPARE_WITH_TIMEOUT(server_.streamsPlaying(), 1, 2000);
+
+    // The server dies and a new one starts in its place.
+    QVERIFY(server_.restart());
+    QTest::qWait(200);
+    player.play(Sound::Crash);
+    QTRY_COMPARE_WITH_TIMEOUT(player.playingSound(), std::optional(Sound::Crash), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(server_.streamsPlaying(), 1, 2000);
 }
 
 QTEST_GUILESS_MAIN(SoundPlayerTest)

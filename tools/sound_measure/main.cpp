@@ -66,13 +66,20 @@ int main(int argc, char **argv)
     const qint64 firstPlay = clock.nsecsElapsed();
     const long rssAfter = statusField("VmRSS");
     const long threadsAfter = statusField("Threads");
-    std::printf("first play of the right-answer chime, starting the audio layer: %.1f ms\n", milliseconds(firstPlay));
+    std::printf("first play of the right-answer chime, returned after %.3f ms\n", milliseconds(firstPlay));
     std::printf("memory added: %ld kB resident (%ld -> %ld kB); threads added: %ld\n", rssAfter - rssBefore,
                 rssBefore, rssAfter, threadsAfter - threadsBefore);
+    // The player hands the sound to its own thread; the server starts it a
+    // moment later.
+    QElapsedTimer started;
+    started.start();
+    while (player.playingSound() != Sound::RightAnswer && started.elapsed() < 2000)
+        QThread::msleep(1);
     if (player.playingSound() != Sound::RightAnswer) {
         std::printf("no sound server or device: the player stays silent\n");
         return 0;
     }
+    std::printf("first sound playing %.1f ms after its play()\n", milliseconds(clock.nsecsElapsed()));
     runEventsFor(1000);
 
     // Listen to the server's output through the monitor of its default sink,

@@ -1,0 +1,25 @@
+#include "FixedWindowSize.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+namespace pelorin {
+
+bool compositorSetsWindowSizes()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void holdWindowSize(QWidget *window, QSize size)
+{
+    if (!compositorSetsWindowSizes()) {
+        window->setFixedSize(size);
+        return;
+    }
+    // No minimum either: a compositor may ask for less than the content.
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->resize(size);
+}
+
+} // namespace pelorin

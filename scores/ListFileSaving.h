@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace pelorin {
+
+// The file a save of the list at listPath replaces: the list itself, or,
+// when the list is a link, the regular file it leads to if that file is in
+// the same folder. Nothing when a save must not happen: a link that leads
+// out of the folder or to anything but a regular file, a folder, a FIFO, a
+// device. A game unpacked into a shared folder must never be made to write
+// over someone's file by a link put there.
+std::optional<QString> saveTarget(const QString &listPath);
+
+enum class SaveOutcome {
+    Saved,
+    Refused, // saveTarget() gave nothing: the list is read-only
+    Failed,  // the old file is as it was
+};
+
+// Replaces the list with these bytes in one step: a new file is written
+// beside it, flushed to the disk, checked, and renamed over the old one; if
+// anything fails, the old file stays as it was, byte for byte. The folder is
+// made if it is missing. Temporary files that an earlier save of the same
+// list left behind when it never finished are removed first.
+SaveOutcome replaceListFile(const QString &listPath, const QByteArray &bytes);
+
+} // namespace pelorin
