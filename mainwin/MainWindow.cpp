@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "GameFonts.h"
+#include "GameScreen.h"
 #include "HighScoreWindow.h"
 #include "HighScoreFile.h"
 #include "HowToPlayWindow.h"
@@ -29,50 +30,9 @@ namespace pelorin {
 
 namespace {
 
-const QColor windowBackground{0xff, 0xff, 0xc0};
-const QColor topBarBackground{0x00, 0x00, 0xc0};
-const QColor houseBackground{0xff, 0xe0, 0xc0};
-const QColor questionColour{0xff, 0xff, 0x00};
-const QColor red{0xff, 0x00, 0x00};
-
-constexpr int topBarHeight = 32;
-
 const char *const modeCaptions[GameElements::modeCount + 1] = {
     nullptr, "演示", "10以内加法", "10以内减法", "20以内加法", "20以内减法",
 };
-
-void fillBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void setTextColour(QLabel *label, const QColor &colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
-QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QColor &colour,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    // Captions are shown as they are, never read as markup.
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment);
-    setTextColour(label, colour);
-    return label;
-}
-
-QPixmap pixmap(Picture picture)
-{
-    return QPixmap::fromImage(Assets::picture(picture));
-}
 
 } // namespace
 
@@ -111,57 +71,13 @@ void MainWindow::createElements()
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
     zoomFrame_ = new ZoomFrame(this);
-    client_ = new QWidget(zoomFrame_);
-    client_->setObjectName(QStringLiteral("client"));
-    client_->setFixedSize(clientSize);
-    fillBackground(client_, windowBackground);
-    // The window's own font; the menu bar keeps the desktop's size.
-    client_->setFont(GameFonts::windowFont());
+    client_ = GameScreen::create(zoomFrame_, elements_);
     setCentralWidget(zoomFrame_);
     // Where the compositor sets window sizes (Wayland), a window held to
     // its size dies of the first maximise: see FixedWindowSize.h.
     layout()->setSizeConstraint(compositorSetsWindowSizes() ? QLayout::SetNoConstraint : QLayout::SetFixedSize);
 
-    QWidget *topBar = new QWidget(client_);
-    topBar->setObjectName(QStringLiteral("topBar"));
-    topBar->setGeometry(0, 0, clientSize.width(), topBarHeight);
-    fillBackground(topBar, topBarBackground);
-    topBar->setFont(GameFonts::topBarFont());
-    topBar->setFocusPolicy(Qt::StrongFocus);
-    elements_.topBar = topBar;
-
-    elements_.questionLabel = makeLabel(topBar, "questionLabel", {8, 8, 57, 17}, questionColour);
-    for (int i = 0; i < GameElements::lifeBallCount; ++i) {
-        auto *ball = new PictureBox(topBar);
-        ball->setObjectName(QStringLiteral("lifeBall%1").arg(i));
-        ball->setGeometry(240 + 16 * i, 8, 16, 16);
-        elements_.lifeBalls[i] = ball;
-    }
-    QLabel *score = makeLabel(topBar, "scoreLabel", {450, 6, 80, 27}, red, Qt::AlignRight | Qt::AlignTop);
-    score->setFont(GameFonts::scoreFont());
-    score->setText(QStringLiteral("0"));
-    elements_.scoreLabel = score;
-    elements_.typedDigitsLabel = makeLabel(topBar, "typedDigits", {500, 8, 57, 17}, Qt::black);
-    elements_.typedDigitsLabel->hide();
-
-    Playfield *playfield = new Playfield(Assets::picture(Picture::Background), client_);
-    playfield->setObjectName(QStringLiteral("playfield"));
-    playfield->move(0, topBarHeight);
-    elements_.playfield = playfield;
-
-    auto *house = new PictureBox(playfield);
-    house->setObjectName(QStringLiteral("house0"));
-    house->setGeometry(0, 0, 49, 25);
-    house->setBackgroundColour(houseBackground);
-    elements_.houses.push_back(house);
-
-    elements_.planeLabel = makeLabel(playfield, "planeLabel", {0, 0, 50, 32}, red, Qt::AlignHCenter | Qt::AlignTop);
-    elements_.planeLabel->hide();
-    elements_.missileLabel = makeLabel(playfield, "missileLabel", {0, 0, 33, 25}, red);
-    elements_.missileLabel->setText(QStringLiteral("  |"));
-    elements_.missileLabel->hide();
-
-    pauseOverlay_ = new PauseOverlay(playfield);
+    pauseOverlay_ = new PauseOverlay(elements_.playfield);
     connect(pauseOverlay_, &PauseOverlay::clicked, this, &MainWindow::resumeGame);
 
     connect(&view_.timer(Timer::Flight), &QTimer::timeout, this, [this] {
@@ -219,38 +135,15 @@ void MainWindow::createMenu()
 
 void MainWindow::load()
 {
-    const GameState &game = rules_.state();
-
     programFolder = QCoreApplication::applicationDirPath() + QDir::separator();
-
-    const QPixmap ball = pixmap(Picture::LifeBall);
-    for (PictureBox *each : elements_.lifeBalls)
-        each->setPicture(ball);
     rules_.setStartupValues();
 
     // The outer frame goes to the window's place: a window manager that
     // honours the request puts the client area inside it.
     QMainWindow::move(windowPlace);
 
-    elements_.scoreLabel->move(450, elements_.scoreLabel->y());
-    elements_.typedDigitsLabel->move(game.columnCount * game.columnWidth - 100, elements_.typedDigitsLabel->y());
-    elements_.typedDigitsLabel->clear();
-
-    PictureBox *house = elements_.houses[0];
-    house->setPicture(pixmap(Picture::House));
-    house->move(0, game.rowHeight + game.rowCount * game.rowHeight);
-
+    GameScreen::lay(elements_, rules_.state());
     view_.loadSprites();
-
-    elements_.planeLabel->setGeometry(0, elements_.planeLabel->y(), game.columnWidth, game.rowHeight);
-
-    for (int i = 1; i < game.columnCount; ++i) {
-        PictureBox *copy = copyOfHouse(*elements_.houses[0]);
-        copy->setObjectName(QStringLiteral("house%1").arg(i));
-        copy->move(elements_.houses[i - 1]->x() + game.columnWidth, copy->y());
-        copy->show();
-        elements_.houses.push_back(copy);
-    }
 
     // Laid out in the game's own pixels; from here on shown at the window's zoom.
     layout_.capture(client_);
@@ -264,18 +157,6 @@ void MainWindow::load()
         if (widget->window() == this && !qobject_cast<QMenuBar *>(widget))
             previewKeysOf(widget);
     }
-}
-
-PictureBox *MainWindow::copyOfHouse(const PictureBox &house)
-{
-    auto *copy = new PictureBox(house.parentWidget());
-    copy->hide();
-    copy->setGeometry(house.geometry());
-    copy->setBackgroundColour(house.backgroundColour());
-    copy->setPicture(house.picture());
-    // Below the plane and the missile, as the first house is.
-    copy->stackUnder(elements_.planeLabel);
-    return copy;
 }
 
 void MainWindow::previewKeysOf(QWidget *widget)

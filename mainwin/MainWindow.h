@@ -29,11 +29,6 @@ class PracticeRecordWindow;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Inside the borders, the caption and the menu bar: the playfield's full
-    // height and the twelve houses. The background is 9 pixels wider than the
-    // twelve columns; that strip falls outside the window. These are the
-    // game's own pixels; the window shows them at its zoom.
-    static constexpr QSize clientSize{599, 461};
     // Where the window is placed on the screen.
     static constexpr QPoint windowPlace{100, 33};
 
@@ -78,7 +73,6 @@ private:
     void createElements();
     void createMenu();
     void load();
-    PictureBox *copyOfHouse(const PictureBox &house);
     void previewKeysOf(QWidget *widget);
     void showHighScores(int mode, std::int32_t newScore);
     void setPaused(bool paused);
