@@ -1,5 +1,5 @@
 #include "CommandLine.h"
-#include "Form1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pelorin.Pelorin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pelorin.png")));
 
-    pelorin::Form1 form;
-    form.show();
+    pelorin::MainWindow window;
+    window.show();
     return QApplication::exec();
 }

@@ -2,7 +2,7 @@
 
 namespace pelorin {
 
-void GameRules::Form_KeyDown(int keyCode, int /*shift*/)
+void GameRules::keyDown(int keyCode, int /*shift*/)
 {
     if (!state_.playing)
         return;
@@ -11,38 +11,38 @@ void GameRules::Form_KeyDown(int keyCode, int /*shift*/)
     // every other key gives some other number by the same rule, so it can
     // never complete an answer.
     const auto code = static_cast<std::int16_t>(keyCode);
-    state_.keyNum = static_cast<std::int16_t>(code <= 90 ? code - 48 : code - 96);
-    setTypedText(state_.typedText + std::to_string(state_.keyNum));
+    state_.keyValue = static_cast<std::int16_t>(code <= 90 ? code - 48 : code - 96);
+    setTypedText(state_.typedDigits + std::to_string(state_.keyValue));
 
-    if (state_.typedText == state_.sAnswer) {
-        if (state_.shot) {
+    if (state_.typedDigits == state_.expectedAnswer) {
+        if (state_.missileFired) {
             // This plane is already answered: one plane, one reward.
             setTypedText({});
             return;
         }
-        view_.playSound(104);
+        view_.playSound(Sound::RightAnswer);
         if (state_.flightInterval > intervalFloor) {
             state_.flightInterval -= 10;
-            view_.setTimerInterval(Timer::Timer1, state_.flightInterval);
+            view_.setTimerInterval(Timer::Flight, state_.flightInterval);
         }
-        state_.shot = true;
+        state_.missileFired = true;
         setTypedText({});
-        state_.score += (50 - state_.ticks) * 10;
-        view_.setCaption(Caption::Label1, std::to_string(state_.score));
-        state_.ticks = 1;
-        FireMissile();
+        state_.score += (50 - state_.flightTicks) * 10;
+        view_.setCaption(Caption::Score, std::to_string(state_.score));
+        state_.flightTicks = 1;
+        fireMissile();
         return;
     }
 
-    if (state_.sAnswer.starts_with(state_.typedText))
+    if (state_.expectedAnswer.starts_with(state_.typedDigits))
         return; // a prefix: wait for the next digit
 
     setTypedText({});
-    view_.setVisible(Element::PicBall, state_.lifeIdx, false);
-    --state_.lifeIdx;
-    view_.playSound(103);
-    if (state_.lifeIdx < 0)
-        GameOver();
+    view_.setVisible(Element::LifeBall, state_.lastLifeIndex, false);
+    --state_.lastLifeIndex;
+    view_.playSound(Sound::WrongAnswer);
+    if (state_.lastLifeIndex < 0)
+        endGame();
 }
 
 } // namespace pelorin

@@ -2,16 +2,16 @@
 
 namespace pelorin {
 
-void GameRules::Timer1_Timer()
+void GameRules::flightTick()
 {
-    ++state_.ticks;
-    if (state_.targetCol == state_.curCol) {
+    ++state_.flightTicks;
+    if (state_.targetColumn == state_.currentColumn) {
         // The ground test uses y before the step: 315 moves to 325 and
         // crashes on the next tick.
         if (state_.planeY < state_.groundY) {
             state_.planeY += 10;
-            view_.move(Element::LabM, state_.planeX, state_.planeY);
-        } else if (!state_.shot) {
+            view_.move(Element::Plane, state_.planeX, state_.planeY);
+        } else if (!state_.missileFired) {
             crashSequence();
         }
         // Otherwise the plane has been answered and waits on the ground for
@@ -29,11 +29,11 @@ void GameRules::movePlane()
 {
     state_.planeX += 10;
     state_.planeY += 3;
-    view_.move(Element::LabM, state_.planeX, state_.planeY);
-    state_.stepX = static_cast<std::int16_t>(state_.stepX + 10);
-    if (state_.stepX >= state_.colW) {
-        ++state_.curCol;
-        state_.stepX = 0;
+    view_.move(Element::Plane, state_.planeX, state_.planeY);
+    state_.stepInColumn = static_cast<std::int16_t>(state_.stepInColumn + 10);
+    if (state_.stepInColumn >= state_.columnWidth) {
+        ++state_.currentColumn;
+        state_.stepInColumn = 0;
     }
 }
 
@@ -42,13 +42,13 @@ void GameRules::crashSequence()
     const std::uint32_t game = state_.gamesStarted;
 
     // No key may match a crashed plane's answer.
-    state_.sAnswer.clear();
-    view_.setVisible(Element::PicWa, state_.targetCol, false);
-    view_.setVisible(Element::LabM, 0, false);
-    view_.setTimerEnabled(Timer::Timer1, false);
-    view_.playSound(101);
+    state_.expectedAnswer.clear();
+    view_.setVisible(Element::House, state_.targetColumn, false);
+    view_.setVisible(Element::Plane, 0, false);
+    view_.setTimerEnabled(Timer::Flight, false);
+    view_.playSound(Sound::Crash);
     // Not cleared first: the plane from the last tick stays under the explosion.
-    view_.drawSprite(Sprite::Explosion, state_.colW * state_.targetCol, state_.groundY);
+    view_.drawSprite(Sprite::Explosion, state_.columnWidth * state_.targetColumn, state_.groundY);
 
     view_.pause(100);
     view_.processEvents();
@@ -59,11 +59,11 @@ void GameRules::crashSequence()
     view_.clearPlayfield();
     view_.pause(100);
 
-    state_.colState[state_.targetCol].assign(1, '1'); // "1": destroyed
+    state_.houseDestroyed[state_.targetColumn] = true;
     if (anyHouseStanding())
-        NextPlane();
+        launchPlane();
     else
-        GameOver();
+        endGame();
 }
 
 } // namespace pelorin

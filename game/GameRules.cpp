@@ -19,118 +19,121 @@ GameRules::GameRules(ViewInterface &view, RandomSource &random)
 void GameRules::setStartupValues()
 {
     for (int i = 0; i < lifeBalls; ++i)
-        view_.setVisible(Element::PicBall, i, false);
-    view_.setTimerEnabled(Timer::Timer1, false);
-    view_.setTimerInterval(Timer::Timer1, idleFlightInterval);
-    view_.setTimerEnabled(Timer::Timer3, false);
-    view_.setTimerInterval(Timer::Timer3, missileInterval);
+        view_.setVisible(Element::LifeBall, i, false);
+    view_.setTimerEnabled(Timer::Flight, false);
+    view_.setTimerInterval(Timer::Flight, idleFlightInterval);
+    view_.setTimerEnabled(Timer::Missile, false);
+    view_.setTimerInterval(Timer::Missile, missileInterval);
     state_.flightInterval = idleFlightInterval;
 
-    state_.colW = 50;
-    state_.rowH = 32;
-    state_.colN = 12;
-    state_.rowN = 10;
-    state_.groundY = static_cast<std::int16_t>(state_.rowH * state_.rowN);
-    state_.grade = 1;
+    state_.columnWidth = 50;
+    state_.rowHeight = 32;
+    state_.columnCount = 12;
+    state_.rowCount = 10;
+    state_.groundY = static_cast<std::int16_t>(state_.rowHeight * state_.rowCount);
+    state_.mode = 1;
     state_.playing = false;
 }
 
-void GameRules::b1_Click(int index)
+void GameRules::pickMode(int index)
 {
     if (index < 1 || index > 5)
         return;
-    view_.setModeChecked(state_.grade, false);
-    state_.grade = static_cast<std::int16_t>(index);
+    view_.setModeChecked(state_.mode, false);
+    state_.mode = static_cast<std::int16_t>(index);
     view_.setModeChecked(index, true);
-    StartGame();
+    startGame();
 }
 
-void GameRules::StartGame()
+void GameRules::startGame()
 {
     ++state_.gamesStarted;
     // A missile still flying from the last game would shoot down the new
     // game's first plane unanswered.
-    view_.setTimerEnabled(Timer::Timer3, false);
-    view_.setVisible(Element::LabBob, 0, false);
+    view_.setTimerEnabled(Timer::Missile, false);
+    view_.setVisible(Element::Missile, 0, false);
 
-    view_.setVisible(Element::Picbg, 0, true);
+    view_.setVisible(Element::Playfield, 0, true);
     state_.playing = true;
     state_.score = 0;
-    state_.orderPos = 0;
+    state_.nextTargetSlot = 0;
 
-    for (int i = 0; i < state_.colN; ++i)
-        view_.setVisible(Element::PicWa, i, true);
+    for (int i = 0; i < state_.columnCount; ++i)
+        view_.setVisible(Element::House, i, true);
 
-    state_.lifeIdx = lifeBalls - 1;
+    state_.lastLifeIndex = lifeBalls - 1;
     for (int i = 0; i < lifeBalls; ++i)
-        view_.setVisible(Element::PicBall, i, true);
+        view_.setVisible(Element::LifeBall, i, true);
 
     state_.flightInterval = startInterval;
-    view_.setTimerInterval(Timer::Timer1, startInterval);
-    view_.setCaption(Caption::Label1, "0");
+    view_.setTimerInterval(Timer::Flight, startInterval);
+    view_.setCaption(Caption::Score, "0");
 
-    for (int i = 0; i < state_.colN; ++i)
-        state_.colState[i].clear();
+    for (int i = 0; i < state_.columnCount; ++i)
+        state_.houseDestroyed[i] = false;
 
-    ParseProblems(problemRow(100 + state_.grade), state_);
+    parseProblems(problemsForMode(state_.mode), state_);
 
-    NextPlane();
+    // A game started inside a crash or hit pause must not inherit that
+    // sequence's explosion.
+    view_.clearPlayfield();
+    launchPlane();
 
     view_.focusTopBarAndPreviewKeys();
-    view_.setTimerEnabled(Timer::Timer1, true);
+    view_.setTimerEnabled(Timer::Flight, true);
 }
 
-void GameRules::NextPlane()
+void GameRules::launchPlane()
 {
     // Digits left pending from the last plane must not spoil this one's answer.
     setTypedText({});
 
-    state_.stepX = 0;
-    state_.curCol = 0;
-    state_.ticks = 1;
+    state_.stepInColumn = 0;
+    state_.currentColumn = 0;
+    state_.flightTicks = 1;
 
-    view_.setVisible(Element::LabM, 0, true);
+    view_.setVisible(Element::Plane, 0, true);
     state_.planeX = 0;
     state_.planeY = 0;
-    view_.move(Element::LabM, state_.planeX, state_.planeY);
+    view_.move(Element::Plane, state_.planeX, state_.planeY);
 
-    state_.missileY = static_cast<float>(state_.rowN * state_.rowH);
-    view_.move(Element::LabBob, state_.missileX, state_.missileY);
+    state_.missileY = static_cast<float>(state_.rowCount * state_.rowHeight);
+    view_.move(Element::Missile, state_.missileX, state_.missileY);
 
-    if (state_.orderPos == 0)
-        ShuffleColumns(state_.colN, state_, random_);
-    ChooseTarget(state_);
+    if (state_.nextTargetSlot == 0)
+        shuffleColumns(state_.columnCount, state_, random_);
+    chooseTarget(state_);
 
     view_.drawSprite(Sprite::Plane, static_cast<int>(state_.planeX) - 18, static_cast<int>(state_.planeY));
 
-    const int problem = PickProblem(state_, random_);
-    view_.setCaption(Caption::LabM, "\r" + state_.questions[problem]);
-    state_.sAnswer = state_.answers[problem];
-    view_.setCaption(Caption::Label2, state_.questions[problem]);
+    const int problem = pickProblem(state_, random_);
+    view_.setCaption(Caption::Plane, "\r" + state_.questions[problem]);
+    state_.expectedAnswer = state_.answers[problem];
+    view_.setCaption(Caption::Question, state_.questions[problem]);
 
-    state_.shot = false;
-    view_.setTimerEnabled(Timer::Timer1, true);
+    state_.missileFired = false;
+    view_.setTimerEnabled(Timer::Flight, true);
 }
 
-void GameRules::GameOver()
+void GameRules::endGame()
 {
-    view_.setTimerEnabled(Timer::Timer1, false);
+    view_.setTimerEnabled(Timer::Flight, false);
     state_.playing = false;
     // Without this a missile in flight would go on to launch a plane after
     // the game, and the high-score window would open a second time.
-    view_.setTimerEnabled(Timer::Timer3, false);
-    view_.setVisible(Element::LabBob, 0, false);
+    view_.setTimerEnabled(Timer::Missile, false);
+    view_.setVisible(Element::Missile, 0, false);
 
     view_.clearPlayfield();
-    view_.setVisible(Element::LabM, 0, false);
+    view_.setVisible(Element::Plane, 0, false);
 
-    view_.showHighScores(state_.grade, state_.score);
+    view_.showHighScores(state_.mode, state_.score);
 }
 
 bool GameRules::anyHouseStanding() const
 {
-    for (int i = 0; i < state_.colN; ++i) {
-        if (state_.colState[i].empty())
+    for (int i = 0; i < state_.columnCount; ++i) {
+        if (!state_.houseDestroyed[i])
             return true;
     }
     return false;
@@ -143,8 +146,8 @@ bool GameRules::stillPlaying(std::uint32_t game) const
 
 void GameRules::setTypedText(std::string text)
 {
-    state_.typedText = std::move(text);
-    view_.setCaption(Caption::LabKey, state_.typedText);
+    state_.typedDigits = std::move(text);
+    view_.setCaption(Caption::TypedDigits, state_.typedDigits);
 }
 
 } // namespace pelorin

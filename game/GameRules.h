@@ -20,21 +20,22 @@ public:
     void setStartupValues();
 
     // Menu "开始": mode 1 to 5.
-    void b1_Click(int index);
-    void StartGame();
-    void NextPlane();
-    void GameOver();
+    void pickMode(int index);
+    void startGame();
+    void launchPlane();
+    void endGame();
 
     // The flight tick.
-    void Timer1_Timer();
+    void flightTick();
 
-    void FireMissile();
+    void fireMissile();
     // The missile tick.
-    void Timer3_Timer();
+    void missileTick();
 
-    // A key-down of the main window: keyCode is the Windows virtual-key code
-    // (digits 48-57, keypad digits 96-105, letters 65-90, ...). shift is unused.
-    void Form_KeyDown(int keyCode, int shift);
+    // A key-down of the main window. keyCode is the key's code: digits 48-57,
+    // keypad digits 96-105, letters 65-90, function and other keys their own
+    // numbers (mainwin/KeyCodes). shift is unused.
+    void keyDown(int keyCode, int shift);
 
     const GameState &state() const { return state_; }
     // For tests that set up a position directly.

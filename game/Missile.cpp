@@ -2,18 +2,18 @@
 
 namespace pelorin {
 
-void GameRules::FireMissile()
+void GameRules::fireMissile()
 {
-    view_.setTimerEnabled(Timer::Timer3, true);
-    view_.setVisible(Element::LabBob, 0, true);
+    view_.setTimerEnabled(Timer::Missile, true);
+    view_.setVisible(Element::Missile, 0, true);
 }
 
-void GameRules::Timer3_Timer()
+void GameRules::missileTick()
 {
     state_.missileY -= 20;
     state_.missileX = state_.planeX;
-    view_.move(Element::LabBob, state_.missileX, state_.missileY);
-    if (state_.planeY + state_.rowH < state_.missileY)
+    view_.move(Element::Missile, state_.missileX, state_.missileY);
+    if (state_.planeY + state_.rowHeight < state_.missileY)
         return;
     hitSequence();
 }
@@ -22,13 +22,13 @@ void GameRules::hitSequence()
 {
     const std::uint32_t game = state_.gamesStarted;
 
-    view_.setVisible(Element::LabBob, 0, false);
-    view_.setVisible(Element::LabM, 0, false);
-    view_.setTimerEnabled(Timer::Timer3, false);
-    view_.setTimerEnabled(Timer::Timer1, false);
+    view_.setVisible(Element::Missile, 0, false);
+    view_.setVisible(Element::Plane, 0, false);
+    view_.setTimerEnabled(Timer::Missile, false);
+    view_.setTimerEnabled(Timer::Flight, false);
     view_.clearPlayfield();
     // At the left edge of the column the plane is over, not at the plane's x.
-    view_.drawSprite(Sprite::Explosion, state_.colW * state_.curCol, static_cast<int>(state_.missileY));
+    view_.drawSprite(Sprite::Explosion, state_.columnWidth * state_.currentColumn, static_cast<int>(state_.missileY));
 
     view_.pause(50);
     view_.processEvents();
@@ -40,7 +40,7 @@ void GameRules::hitSequence()
     if (!stillPlaying(game))
         return;
 
-    NextPlane();
+    launchPlane();
 }
 
 } // namespace pelorin

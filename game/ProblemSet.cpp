@@ -18,12 +18,12 @@ std::string wrapAtEight(std::string_view text)
 
 } // namespace
 
-void ParseProblems(std::string_view row, GameState &state)
+void parseProblems(std::string_view row, GameState &state)
 {
-    state.probN = 0;
+    state.problemCount = 0;
     std::string_view rest = row;
     auto comma = rest.find(',');
-    while (comma != std::string_view::npos && state.probN < GameState::problemSlots) {
+    while (comma != std::string_view::npos && state.problemCount < GameState::problemSlots) {
         const std::string_view head = rest.substr(0, comma);
         rest.remove_prefix(comma + 1);
         comma = rest.find(',');
@@ -31,18 +31,18 @@ void ParseProblems(std::string_view row, GameState &state)
         const auto equals = head.find('=');
         if (equals == std::string_view::npos)
             continue; // not a problem; no shipped row has one
-        state.questions[state.probN] = wrapAtEight(head.substr(0, equals));
-        state.answers[state.probN] = wrapAtEight(head.substr(equals + 1));
-        ++state.probN;
+        state.questions[state.problemCount] = wrapAtEight(head.substr(0, equals));
+        state.answers[state.problemCount] = wrapAtEight(head.substr(equals + 1));
+        ++state.problemCount;
     }
 }
 
-int PickProblem(const GameState &state, RandomSource &random)
+int pickProblem(const GameState &state, RandomSource &random)
 {
     random.reseedFromClock();
-    const int index = static_cast<int>(random.next() * state.probN);
-    // r * probN can round up to probN when r is within an ulp of 1.
-    return index < state.probN ? index : (state.probN > 0 ? state.probN - 1 : 0);
+    const int index = static_cast<int>(random.next() * state.problemCount);
+    // r * problemCount can round up to problemCount when r is within an ulp of 1.
+    return index < state.problemCount ? index : (state.problemCount > 0 ? state.problemCount - 1 : 0);
 }
 
 } // namespace pelorin

@@ -7,15 +7,15 @@
 
 namespace pelorin {
 
-// The problem rows, as shipped under assets/problems: row 100 + mode.
-// Returns an empty view for a row that does not exist.
-std::string_view problemRow(int row);
+// The problems of a mode (1 to 5), as shipped under assets/problems.
+// Returns an empty view for a mode that does not exist.
+std::string_view problemsForMode(int mode);
 
-// Parses "q=a,q=a,...," into questions, answers and probN. Only entries that
+// Parses "q=a,q=a,...," into questions, answers and problemCount. Only entries that
 // a comma follows count: the text after the last comma is never taken.
-void ParseProblems(std::string_view row, GameState &state);
+void parseProblems(std::string_view row, GameState &state);
 
-// Reseeds from the clock and picks an index in 0 to probN-1.
-int PickProblem(const GameState &state, RandomSource &random);
+// Reseeds from the clock and picks an index in 0 to problemCount-1.
+int pickProblem(const GameState &state, RandomSource &random);
 
 } // namespace pelorin

@@ -2,9 +2,9 @@
 
 namespace pelorin {
 
-void ShuffleColumns(int n, GameState &state, RandomSource &random)
+void shuffleColumns(int n, GameState &state, RandomSource &random)
 {
-    auto &order = state.colOrder;
+    auto &order = state.targetOrder;
     for (int i = 0; i < n; ++i)
         order[i] = static_cast<std::int16_t>(i);
 
@@ -26,16 +26,16 @@ void ShuffleColumns(int n, GameState &state, RandomSource &random)
     }
 }
 
-void ChooseTarget(GameState &state)
+void chooseTarget(GameState &state)
 {
-    state.targetCol = state.colOrder[state.orderPos];
-    while (state.orderPos < state.colN - 1 && state.colState[state.targetCol] == "1") {
-        ++state.orderPos;
-        state.targetCol = state.colOrder[state.orderPos];
+    state.targetColumn = state.targetOrder[state.nextTargetSlot];
+    while (state.nextTargetSlot < state.columnCount - 1 && state.houseDestroyed[state.targetColumn]) {
+        ++state.nextTargetSlot;
+        state.targetColumn = state.targetOrder[state.nextTargetSlot];
     }
-    ++state.orderPos;
-    if (state.orderPos >= state.colN)
-        state.orderPos = 0;
+    ++state.nextTargetSlot;
+    if (state.nextTargetSlot >= state.columnCount)
+        state.nextTargetSlot = 0;
 }
 
 } // namespace pelorin

@@ -5,13 +5,13 @@
 
 namespace pelorin {
 
-// Draws a new order of columns 0 to n-1 into colOrder: each step moves the
+// Draws a new order of columns 0 to n-1 into targetOrder: each step moves the
 // element of a random slot into slot i, sliding those between by one.
 // Always a permutation, though not a uniform one.
-void ShuffleColumns(int n, GameState &state, RandomSource &random);
+void shuffleColumns(int n, GameState &state, RandomSource &random);
 
-// Sets targetCol from colOrder, skipping destroyed columns within the pass,
-// and advances orderPos. The last slot of a pass is taken whatever its state.
-void ChooseTarget(GameState &state);
+// Sets targetColumn from targetOrder, skipping destroyed columns within the pass,
+// and advances nextTargetSlot. The last slot of a pass is taken whatever its state.
+void chooseTarget(GameState &state);
 
 } // namespace pelorin

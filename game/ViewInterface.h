@@ -1,18 +1,22 @@
 #pragma once
 
+#include "Sound.h"
+
 #include <cstdint>
 #include <string>
 
 namespace pelorin {
 
-// Elements the rules show, hide and move. Indexed elements (houses, life
-// balls) take their index; the others ignore it.
-enum class Element { LabM, LabBob, PicWa, PicBall, Picbg };
+// Elements the rules show, hide and move. Houses and life balls take their
+// index (column 0 to 11, ball 0 to 4 from the left); the others ignore it.
+enum class Element { Plane, Missile, House, LifeBall, Playfield };
 
-// Labels whose caption the rules set.
-enum class Caption { LabM, Label2, Label1, LabKey };
+// Labels whose caption the rules set: the question and answer on the plane,
+// the question in the top bar, the score, and the digits typed so far (a
+// label that is never shown).
+enum class Caption { Plane, Question, Score, TypedDigits };
 
-enum class Timer { Timer1, Timer3 };
+enum class Timer { Flight, Missile };
 
 enum class Sprite { Plane, Explosion };
 
@@ -39,14 +43,14 @@ public:
     virtual void clearPlayfield() = 0;
     virtual void drawSprite(Sprite sprite, int x, int y) = 0;
 
-    virtual void playSound(int number) = 0;
+    virtual void playSound(Sound sound) = 0;
 
     // Blocks the event thread; then lets the window handle pending events and
     // repaint. Key presses and menu picks may run inside processEvents().
     virtual void pause(int milliseconds) = 0;
     virtual void processEvents() = 0;
 
-    virtual void showHighScores(int grd, std::int32_t fcount) = 0;
+    virtual void showHighScores(int mode, std::int32_t newScore) = 0;
 };
 
 } // namespace pelorin

@@ -78,7 +78,7 @@ int lookUp(const std::unordered_map<int, int> &codes, int qtKey)
 
 } // namespace
 
-int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 xkbKeycode)
+int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 xkbKeycode)
 {
     if (modifiers.testFlag(Qt::KeypadModifier)) {
         if (const int code = lookUp(keypadCodes(), qtKey))
@@ -101,12 +101,12 @@ int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 xkbKeycod
     return lookUp(otherCodes(), qtKey);
 }
 
-int virtualKeyCode(const QKeyEvent &event)
+int keyCodeOf(const QKeyEvent &event)
 {
     // Only the X11 and Wayland platforms give X keyboard codes as scan codes.
     const QString platform = QGuiApplication::platformName();
     const bool xkb = platform.startsWith(QLatin1String("xcb")) || platform.startsWith(QLatin1String("wayland"));
-    return virtualKeyCode(event.key(), event.modifiers(), xkb ? event.nativeScanCode() : 0);
+    return keyCodeOf(event.key(), event.modifiers(), xkb ? event.nativeScanCode() : 0);
 }
 
 } // namespace pelorin

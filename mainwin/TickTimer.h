@@ -6,9 +6,9 @@
 
 namespace pelorin {
 
-// The game's timers. The game was made for timers that fire at most once per
-// system clock tick (about 15.6 ms); a shorter period runs at that rate, so
-// the fastest planes and the missile move as fast as they were meant to.
+// The game's timers. The game's speeds are tuned for timers that fire at
+// most once every 16 ms: a shorter period runs at that rate, so the fastest
+// planes and the missile move as fast as they are meant to.
 class TickTimer : public QTimer {
 public:
     static constexpr int shortestPeriod = 16;

@@ -44,9 +44,9 @@ QString highScoreFolder(const QString &programFolder)
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-QString listFileName(const QString &sPath, int grd)
+QString listFileName(const QString &listFolder, int mode)
 {
-    return QDir(sPath).filePath(QStringLiteral("qtvax%1.tmp").arg(grd));
+    return QDir(listFolder).filePath(QStringLiteral("qtvax%1.tmp").arg(mode));
 }
 
 LoadedHighScores loadHighScores(const QString &listFile)

@@ -12,8 +12,8 @@ namespace pelorin {
 // could write in).
 QString highScoreFolder(const QString &programFolder);
 
-// sPath joined with "qtvax" + mode + ".tmp".
-QString listFileName(const QString &sPath, int grd);
+// listFolder joined with "qtvax" + mode + ".tmp".
+QString listFileName(const QString &listFolder, int mode);
 
 struct LoadedHighScores {
     enum class Outcome {

@@ -87,16 +87,16 @@ QByteArray highScoreBytes(const HighScoreList &list)
     return bytes;
 }
 
-int computeNewRank(const HighScoreList &list, qint32 fcount)
+int computeNewRank(const HighScoreList &list, qint32 newScore)
 {
     for (int i = 0; i < HighScoreList::entries; ++i) {
-        if (list.topScore[i] < fcount)
+        if (list.topScore[i] < newScore)
             return i;
     }
     return -1;
 }
 
-HighScoreList withNewEntry(const HighScoreList &list, int newRank, const QString &name, qint32 fcount)
+HighScoreList withNewEntry(const HighScoreList &list, int newRank, const QString &name, qint32 newScore)
 {
     if (newRank < 0 || newRank >= HighScoreList::entries)
         return list;
@@ -106,7 +106,7 @@ HighScoreList withNewEntry(const HighScoreList &list, int newRank, const QString
     QString oneLine = name;
     oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
     saved.topName[newRank] = oneLine;
-    saved.topScore[newRank] = fcount;
+    saved.topScore[newRank] = newScore;
     return saved;
 }
 

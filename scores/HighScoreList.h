@@ -23,7 +23,7 @@ struct HighScoreList {
 };
 
 // Text of a list file: UTF-8, or GB18030 for bytes that are not valid UTF-8
-// (lists written on older Chinese Windows systems are GBK, a subset of it).
+// (lists in the GBK encoding, a subset of it, read as they are).
 QString decodeListText(const QByteArray &bytes);
 
 // Reads the first ten lines into the slots; missing slots stay "0" and 0.
@@ -35,12 +35,12 @@ HighScoreList parseHighScores(const QByteArray &bytes);
 // The file's bytes: ten lines in UTF-8, each ended by CR LF.
 QByteArray highScoreBytes(const HighScoreList &list);
 
-// The best slot whose score is strictly lower than fcount, or -1: an equal
+// The best slot whose score is strictly lower than newScore, or -1: an equal
 // score does not displace an entry.
-int computeNewRank(const HighScoreList &list, qint32 fcount);
+int computeNewRank(const HighScoreList &list, qint32 newScore);
 
-// The list with name and fcount inserted at newRank (0 to 9); the last entry
+// The list with name and newScore inserted at newRank (0 to 9); the last entry
 // drops out. Line breaks in the name become spaces so the file keeps ten lines.
-HighScoreList withNewEntry(const HighScoreList &list, int newRank, const QString &name, qint32 fcount);
+HighScoreList withNewEntry(const HighScoreList &list, int newRank, const QString &name, qint32 newScore);
 
 } // namespace pelorin

@@ -1,5 +1,8 @@
 #include "MainWindowLock.h"
 
+#include <QGuiApplication>
+#include <QTimer>
+
 namespace pelorin {
 
 namespace {
@@ -15,6 +18,9 @@ MainWindowLock::MainWindowLock(QWidget *mainWindow, QWidget *window)
     : mainWindow_(mainWindow)
     , window_(window)
 {
+    // The secondary window is a transient of the main window, so the main
+    // window counts as active all along; only the focus tells a click on it.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindowLock::onFocusWindowChanged);
 }
 
 MainWindowLock::~MainWindowLock()
@@ -33,6 +39,17 @@ void MainWindowLock::acquire()
     mainWindow_->setEnabled(false);
     // Disabling a widget disables its child windows too; this one must stay usable.
     window_->setEnabled(true);
+}
+
+void MainWindowLock::onFocusWindowChanged(QWindow *focused)
+{
+    if (!held_ || !mainWindow_ || !focused || focused != mainWindow_->windowHandle() || !window_->isVisible())
+        return;
+    // After the focus change has settled, or the window manager's own would win.
+    QTimer::singleShot(0, window_, [window = window_] {
+        window->raise();
+        window->activateWindow();
+    });
 }
 
 void MainWindowLock::release()

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
+#include <QWindow>
 #include <QWidget>
 
 namespace pelorin {
 
 // Keeps the main window disabled while any secondary window is open. The
 // secondary windows of one main window share a count kept on that window, so
-// it is enabled again only when the last of them closes.
-class MainWindowLock {
+// it is enabled again only when the last of them closes. While the lock is
+// held, a click that activates the main window hands the activation back to
+// the secondary window, so it is never buried and keeps the keyboard.
+class MainWindowLock : public QObject {
 public:
     // window is the secondary window that holds the lock.
     MainWindowLock(QWidget *mainWindow, QWidget *window);
@@ -21,6 +25,9 @@ public:
     void release();
 
     bool held() const { return held_; }
+
+private:
+    void onFocusWindowChanged(QWindow *focused);
 
 private:
     QPointer<QWidget> mainWindow_;

@@ -1,19 +1,36 @@
 #pragma once
 
+#include "Sound.h"
+
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 
 namespace pelorin {
 
-// The numbered pictures and sounds, embedded in the executable.
-// A number with no asset, or one that cannot be read, gives a null image or
-// an empty byte array; callers skip it.
+// The game's pictures. Sprites come in pairs: a mask (white where the
+// playfield stays, black in the shape) and an image (black around the shape).
+enum class Picture {
+    House,
+    ExplosionMask,
+    Explosion,
+    PlaneMask,
+    Plane,
+    Background,
+    LifeBall,
+};
+
+// The pictures and sounds, embedded in the executable. One that cannot be
+// read gives a null image or an empty byte array; callers skip it.
 namespace Assets {
 
-// Bitmaps 103 to 109.
-QImage bitmap(int number);
-// Complete RIFF WAVE files 101, 103, 104, 105.
-QByteArray sound(int number);
+// The file name under assets/bitmaps or assets/sounds, without its suffix.
+QString fileName(Picture picture);
+QString fileName(Sound sound);
+
+QImage picture(Picture picture);
+// A complete RIFF WAVE file.
+QByteArray sound(Sound sound);
 
 } // namespace Assets
 } // namespace pelorin

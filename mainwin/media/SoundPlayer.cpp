@@ -36,9 +36,11 @@ void SoundPlayer::prepareAudio()
     QMediaDevices::defaultAudioOutput();
 }
 
-int SoundPlayer::playingNumber() const
+std::optional<Sound> SoundPlayer::playingSound() const
 {
-    return sink_ && sink_->state() == QAudio::ActiveState ? number_ : 0;
+    if (sink_ && sink_->state() == QAudio::ActiveState)
+        return playing_;
+    return std::nullopt;
 }
 
 void SoundPlayer::stop()
@@ -49,26 +51,26 @@ void SoundPlayer::stop()
         sink_.reset();
     }
     reader_.close();
-    number_ = 0;
+    playing_.reset();
 }
 
-void SoundPlayer::Play(int number)
+void SoundPlayer::play(Sound sound)
 {
     stop();
 
-    const std::optional<WaveData> wave = parseWave(Assets::sound(number));
+    const std::optional<WaveData> wave = parseWave(Assets::sound(sound));
     if (!wave || wave->samples.isEmpty())
         return;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return; // no sound server or card: play nothing
 
-    sndBuf_ = wave->samples;
-    reader_.setBuffer(&sndBuf_);
+    samples_ = wave->samples;
+    reader_.setBuffer(&samples_);
     reader_.open(QIODevice::ReadOnly);
     sink_ = std::make_unique<QAudioSink>(device, formatOf(*wave));
     connect(sink_.get(), &QAudioSink::stateChanged, this, &SoundPlayer::onStateChanged);
-    number_ = number;
+    playing_ = sound;
     sink_->start(&reader_);
     if (sink_->error() != QAudio::NoError)
         stop();
@@ -80,7 +82,7 @@ void SoundPlayer::onStateChanged(QAudio::State state)
     // no idle stream holds on to the sound server.
     if (state == QAudio::IdleState && sink_) {
         sink_->stop();
-        number_ = 0;
+        playing_.reset();
     }
 }
 

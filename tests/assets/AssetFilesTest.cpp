@@ -40,27 +40,27 @@ private slots:
     void lifeBallSitsOnTheTopBarBlue();
     void soundIsMono8BitPcmOfItsRateAndLength_data();
     void soundIsMono8BitPcmOfItsRateAndLength();
-    void unknownNumbersGiveNothing();
+    void unknownAssetsGiveNothing();
 };
 
 void AssetFilesTest::bitmapIsUncompressed24BitAtItsSize_data()
 {
-    QTest::addColumn<int>("number");
+    QTest::addColumn<Picture>("picture");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("house") << 103 << QSize(50, 40);
-    QTest::newRow("explosion mask") << 104 << QSize(50, 40);
-    QTest::newRow("explosion image") << 105 << QSize(50, 40);
-    QTest::newRow("plane mask") << 106 << QSize(65, 40);
-    QTest::newRow("plane image") << 107 << QSize(65, 40);
-    QTest::newRow("background") << 108 << QSize(608, 427);
-    QTest::newRow("life ball") << 109 << QSize(16, 16);
+    QTest::newRow("house") << Picture::House << QSize(50, 40);
+    QTest::newRow("explosion mask") << Picture::ExplosionMask << QSize(50, 40);
+    QTest::newRow("explosion image") << Picture::Explosion << QSize(50, 40);
+    QTest::newRow("plane mask") << Picture::PlaneMask << QSize(65, 40);
+    QTest::newRow("plane image") << Picture::Plane << QSize(65, 40);
+    QTest::newRow("background") << Picture::Background << QSize(608, 427);
+    QTest::newRow("life ball") << Picture::LifeBall << QSize(16, 16);
 }
 
 void AssetFilesTest::bitmapIsUncompressed24BitAtItsSize()
 {
-    QFETCH(int, number);
+    QFETCH(Picture, picture);
     QFETCH(QSize, size);
-    const QByteArray file = resourceBytes(QStringLiteral(":/bitmaps/%1.bmp").arg(number));
+    const QByteArray file = resourceBytes(QStringLiteral(":/bitmaps/%1.bmp").arg(Assets::fileName(picture)));
     QVERIFY(file.size() > 54);
     QVERIFY(file.startsWith("BM"));
     const char *header = file.constData();
@@ -70,25 +70,25 @@ void AssetFilesTest::bitmapIsUncompressed24BitAtItsSize()
     QCOMPARE(qFromLittleEndian<quint16>(header + 28), quint16(24));
     QCOMPARE(qFromLittleEndian<quint32>(header + 30), quint32(0));
 
-    const QImage picture = Assets::bitmap(number);
-    QCOMPARE(picture.size(), size);
-    QCOMPARE(picture.format(), QImage::Format_RGB32);
+    const QImage image = Assets::picture(picture);
+    QCOMPARE(image.size(), size);
+    QCOMPARE(image.format(), QImage::Format_RGB32);
 }
 
 void AssetFilesTest::maskIsBlackShapeOnWhiteAndImageIsBlackOutsideIt_data()
 {
-    QTest::addColumn<int>("maskNumber");
-    QTest::addColumn<int>("imageNumber");
-    QTest::newRow("explosion") << 104 << 105;
-    QTest::newRow("plane") << 106 << 107;
+    QTest::addColumn<Picture>("maskPicture");
+    QTest::addColumn<Picture>("imagePicture");
+    QTest::newRow("explosion") << Picture::ExplosionMask << Picture::Explosion;
+    QTest::newRow("plane") << Picture::PlaneMask << Picture::Plane;
 }
 
 void AssetFilesTest::maskIsBlackShapeOnWhiteAndImageIsBlackOutsideIt()
 {
-    QFETCH(int, maskNumber);
-    QFETCH(int, imageNumber);
-    const QImage mask = Assets::bitmap(maskNumber);
-    const QImage image = Assets::bitmap(imageNumber);
+    QFETCH(Picture, maskPicture);
+    QFETCH(Picture, imagePicture);
+    const QImage mask = Assets::picture(maskPicture);
+    const QImage image = Assets::picture(imagePicture);
     QCOMPARE(mask.size(), image.size());
     int shapePixels = 0;
     int colourfulShapePixels = 0;
@@ -118,8 +118,8 @@ void AssetFilesTest::maskIsBlackShapeOnWhiteAndImageIsBlackOutsideIt()
 // as it was, inside the shape the image's colour shows exactly.
 void AssetFilesTest::spritePaintedOnAnyBackgroundLeavesTheRestUntouched()
 {
-    const QImage mask = Assets::bitmap(106);
-    const QImage image = Assets::bitmap(107);
+    const QImage mask = Assets::picture(Picture::PlaneMask);
+    const QImage image = Assets::picture(Picture::Plane);
     for (QRgb ground : {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0x4c, 0xa8, 0xf0), qRgb(0x12, 0x9a, 0x5b)}) {
         for (int y = 0; y < mask.height(); ++y) {
             for (int x = 0; x < mask.width(); ++x) {
@@ -135,8 +135,8 @@ void AssetFilesTest::spritePaintedOnAnyBackgroundLeavesTheRestUntouched()
 // 32; where the plane is there, it must be light for the writing to read.
 void AssetFilesTest::planeBodyUnderTheQuestionIsLight()
 {
-    const QImage mask = Assets::bitmap(106);
-    const QImage image = Assets::bitmap(107);
+    const QImage mask = Assets::picture(Picture::PlaneMask);
+    const QImage image = Assets::picture(Picture::Plane);
     int covered = 0;
     int light = 0;
     for (int y = 18; y < 30; ++y) {
@@ -156,8 +156,8 @@ void AssetFilesTest::planeBodyUnderTheQuestionIsLight()
 // where the house picture shows its ground, the background has the same.
 void AssetFilesTest::houseFrameMatchesTheStripItStandsIn()
 {
-    const QImage house = Assets::bitmap(103);
-    const QImage background = Assets::bitmap(108);
+    const QImage house = Assets::picture(Picture::House);
+    const QImage background = Assets::picture(Picture::Background);
     for (int column = 0; column < 12; ++column) {
         for (int y = 0; y < 25; ++y) {
             for (int x : {0, 48}) {
@@ -176,7 +176,7 @@ void AssetFilesTest::houseFrameMatchesTheStripItStandsIn()
 
 void AssetFilesTest::lifeBallSitsOnTheTopBarBlue()
 {
-    const QImage ball = Assets::bitmap(109);
+    const QImage ball = Assets::picture(Picture::LifeBall);
     for (QPoint corner : {QPoint(0, 0), QPoint(15, 0), QPoint(0, 15), QPoint(15, 15)})
         QCOMPARE(ball.pixel(corner), qRgb(0, 0, 0xc1));
     QVERIFY(qRed(ball.pixel(8, 8)) > 150);
@@ -184,21 +184,21 @@ void AssetFilesTest::lifeBallSitsOnTheTopBarBlue()
 
 void AssetFilesTest::soundIsMono8BitPcmOfItsRateAndLength_data()
 {
-    QTest::addColumn<int>("number");
+    QTest::addColumn<Sound>("sound");
     QTest::addColumn<int>("rate");
     QTest::addColumn<double>("seconds");
-    QTest::newRow("crash") << 101 << 11025 << 2.135;
-    QTest::newRow("wrong answer") << 103 << 22050 << 0.451;
-    QTest::newRow("right answer") << 104 << 11025 << 0.804;
-    QTest::newRow("high scores") << 105 << 11025 << 2.000;
+    QTest::newRow("crash") << Sound::Crash << 11025 << 2.135;
+    QTest::newRow("wrong answer") << Sound::WrongAnswer << 22050 << 0.451;
+    QTest::newRow("right answer") << Sound::RightAnswer << 11025 << 0.804;
+    QTest::newRow("high scores") << Sound::HighScores << 11025 << 2.000;
 }
 
 void AssetFilesTest::soundIsMono8BitPcmOfItsRateAndLength()
 {
-    QFETCH(int, number);
+    QFETCH(Sound, sound);
     QFETCH(int, rate);
     QFETCH(double, seconds);
-    const QByteArray file = Assets::sound(number);
+    const QByteArray file = Assets::sound(sound);
     QVERIFY(file.startsWith("RIFF"));
     QCOMPARE(qFromLittleEndian<quint32>(file.constData() + 4), quint32(file.size() - 8));
     QCOMPARE(qFromLittleEndian<quint16>(file.constData() + 20), quint16(1)); // PCM
@@ -227,12 +227,12 @@ void AssetFilesTest::soundIsMono8BitPcmOfItsRateAndLength()
     }
 }
 
-void AssetFilesTest::unknownNumbersGiveNothing()
+void AssetFilesTest::unknownAssetsGiveNothing()
 {
-    for (int number : {0, 101, 102, 110, -1}) // 101 and 102 are sounds or nothing, not bitmaps
-        QVERIFY(Assets::bitmap(number).isNull());
-    for (int number : {0, 102, 106, 999, -5})
-        QVERIFY(Assets::sound(number).isEmpty());
+    for (int value : {7, 99, -1})
+        QVERIFY(Assets::picture(static_cast<Picture>(value)).isNull());
+    for (int value : {4, 99, -5})
+        QVERIFY(Assets::sound(static_cast<Sound>(value)).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(AssetFilesTest)

@@ -19,14 +19,14 @@ void SoundPlayerSilentTest::playsNothingAndCarriesOn()
     SoundPlayer::prepareAudio();
     SoundPlayer mainWindowPlayer;
     SoundPlayer highScorePlayer;
-    for (int number : {101, 103, 104, 105, 102, 0, -1}) {
-        mainWindowPlayer.Play(number);
-        highScorePlayer.Play(number);
-        QCOMPARE(mainWindowPlayer.playingNumber(), 0);
-        QCOMPARE(highScorePlayer.playingNumber(), 0);
+    for (Sound sound : {Sound::Crash, Sound::WrongAnswer, Sound::RightAnswer, Sound::HighScores, Sound(99)}) {
+        mainWindowPlayer.play(sound);
+        highScorePlayer.play(sound);
+        QVERIFY(!mainWindowPlayer.playingSound());
+        QVERIFY(!highScorePlayer.playingSound());
     }
     QTest::qWait(50);
-    QCOMPARE(mainWindowPlayer.playingNumber(), 0);
+    QVERIFY(!mainWindowPlayer.playingSound());
 }
 
 QTEST_GUILESS_MAIN(SoundPlayerSilentTest)

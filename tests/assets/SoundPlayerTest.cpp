@@ -75,17 +75,17 @@ int SoundPlayerTest::streamsPlaying()
 void SoundPlayerTest::newSoundReplacesTheOnePlaying()
 {
     SoundPlayer player;
-    player.Play(101); // the crash, over two seconds long
-    QCOMPARE(player.playingNumber(), 101);
+    player.play(Sound::Crash); // over two seconds long
+    QCOMPARE(player.playingSound(), std::optional(Sound::Crash));
     QTRY_COMPARE_WITH_TIMEOUT(streamsPlaying(), 1, 2000);
     QTest::qWait(200);
 
-    player.Play(104); // the chime, 0.8 s
-    QCOMPARE(player.playingNumber(), 104);
+    player.play(Sound::RightAnswer); // 0.8 s
+    QCOMPARE(player.playingSound(), std::optional(Sound::RightAnswer));
     QCOMPARE(streamsPlaying(), 1);
 
     // The server reports the end of a stream a while after its last sample.
-    QTRY_COMPARE_WITH_TIMEOUT(player.playingNumber(), 0, 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(!player.playingSound(), 4000);
     QTRY_COMPARE_WITH_TIMEOUT(streamsPlaying(), 0, 1000);
 }
 
@@ -93,16 +93,16 @@ void SoundPlayerTest::eachPlayerKeepsItsOwnSound()
 {
     auto *highScorePlayer = new SoundPlayer;
     SoundPlayer mainWindowPlayer;
-    highScorePlayer->Play(105);
-    mainWindowPlayer.Play(101);
-    QCOMPARE(highScorePlayer->playingNumber(), 105);
-    QCOMPARE(mainWindowPlayer.playingNumber(), 101);
+    highScorePlayer->play(Sound::HighScores);
+    mainWindowPlayer.play(Sound::Crash);
+    QCOMPARE(highScorePlayer->playingSound(), std::optional(Sound::HighScores));
+    QCOMPARE(mainWindowPlayer.playingSound(), std::optional(Sound::Crash));
     QTRY_COMPARE_WITH_TIMEOUT(streamsPlaying(), 2, 2000);
 
     // A window closing mid-sound stops only its own sound.
     delete highScorePlayer;
     QTRY_COMPARE_WITH_TIMEOUT(streamsPlaying(), 1, 1000);
-    QCOMPARE(mainWindowPlayer.playingNumber(), 101);
+    QCOMPARE(mainWindowPlayer.playingSound(), std::optional(Sound::Crash));
 }
 
 QTEST_GUILESS_MAIN(SoundPlayerTest)

@@ -159,8 +159,8 @@ QRect PlayTest::windowRect(const QString &window) const
 
 bool PlayTest::planeOnItsPath(const QImage &screen, const QImage &background, QString *found) const
 {
-    const QImage mask = pelorin::Assets::bitmap(106).convertToFormat(QImage::Format_RGB32);
-    const QImage image = pelorin::Assets::bitmap(107).convertToFormat(QImage::Format_RGB32);
+    const QImage mask = pelorin::Assets::picture(pelorin::Picture::PlaneMask).convertToFormat(QImage::Format_RGB32);
+    const QImage image = pelorin::Assets::picture(pelorin::Picture::Plane).convertToFormat(QImage::Format_RGB32);
     const QRect visible(0, 0, clientWidth, playfieldSize.height());
 
     QList<QPoint> path;

@@ -16,13 +16,13 @@ struct KeyCase {
 class KeyNumbers : public RulesFixture, public ::testing::WithParamInterface<KeyCase> {};
 
 // What each key adds to the typed text (a wrong key then empties it, so
-// keyNum is read).
+// keyValue is read).
 TEST_P(KeyNumbers, KeyCodeBecomesANumber)
 {
     const KeyCase c = GetParam();
     startGame(2, 11, "1+1");
     press(c.keyCode);
-    EXPECT_EQ(std::to_string(state().keyNum), c.typed) << c.name;
+    EXPECT_EQ(std::to_string(state().keyValue), c.typed) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,32 +45,32 @@ TEST_F(Answers, KeypadDigitsAnswerLikeMainRowDigits)
 {
     startGame(2, 11, "3+4");
     press(96 + 7);
-    EXPECT_TRUE(state().shot);
-    EXPECT_EQ(view.sounds, std::vector<int>{104});
+    EXPECT_TRUE(state().missileFired);
+    EXPECT_EQ(view.sounds, std::vector<Sound>{Sound::RightAnswer});
 }
 
 TEST_F(Answers, TwoDigitAnswersSettleDigitByDigit)
 {
     startGame(2, 11, "5+5");
     type("1");
-    EXPECT_EQ(state().typedText, "1");
+    EXPECT_EQ(state().typedDigits, "1");
     EXPECT_TRUE(view.sounds.empty());
     type("2");
-    EXPECT_EQ(state().typedText, "");
-    EXPECT_EQ(state().lifeIdx, 3);
-    EXPECT_EQ(view.sounds, std::vector<int>{103});
-    EXPECT_FALSE(view.visible(Element::PicBall, 4));
+    EXPECT_EQ(state().typedDigits, "");
+    EXPECT_EQ(state().lastLifeIndex, 3);
+    EXPECT_EQ(view.sounds, std::vector<Sound>{Sound::WrongAnswer});
+    EXPECT_FALSE(view.visible(Element::LifeBall, 4));
 
     type("10");
-    EXPECT_TRUE(state().shot);
-    EXPECT_EQ(state().lifeIdx, 3);
+    EXPECT_TRUE(state().missileFired);
+    EXPECT_EQ(state().lastLifeIndex, 3);
 }
 
 TEST_F(Answers, LetterAIsSeventeen)
 {
     startGame(4, 11, "8+9");
     press(65);
-    EXPECT_TRUE(state().shot);
+    EXPECT_TRUE(state().missileFired);
     EXPECT_EQ(state().score, 490);
 }
 
@@ -79,8 +79,8 @@ TEST_F(Answers, TheAwardShrinksWithEveryTick)
     startGame(2, 11, "1+1");
     type("2");
     EXPECT_EQ(state().score, 490);
-    EXPECT_EQ(view.caption(Caption::Label1), "490");
-    EXPECT_EQ(state().ticks, 1);
+    EXPECT_EQ(view.caption(Caption::Score), "490");
+    EXPECT_EQ(state().flightTicks, 1);
 
     // A late answer: 70 ticks into the next plane's flight to column 11.
     nextPlaneAt(11, "1+2");
@@ -95,28 +95,28 @@ TEST_F(Answers, TheAwardShrinksWithEveryTick)
     missileTicksUntilHit();
     tick(70);
     type("4");
-    EXPECT_EQ(view.caption(Caption::Label1), "-210");
+    EXPECT_EQ(view.caption(Caption::Score), "-210");
 }
 
 TEST_F(Answers, EachRightAnswerSpeedsUpToTheFloor)
 {
     startGame(2, 11, "1+1");
-    EXPECT_EQ(view.interval(Timer::Timer1), 500);
+    EXPECT_EQ(view.interval(Timer::Flight), 500);
     for (int answer = 1; answer <= 52; ++answer) {
-        ASSERT_EQ(state().sAnswer, "2");
+        ASSERT_EQ(state().expectedAnswer, "2");
         type("2");
         nextQuestion("1+1");
         missileTicksUntilHit();
         if (answer == 48) {
-            EXPECT_EQ(view.interval(Timer::Timer1), 20);
+            EXPECT_EQ(view.interval(Timer::Flight), 20);
         }
     }
-    EXPECT_EQ(view.interval(Timer::Timer1), 10);
+    EXPECT_EQ(view.interval(Timer::Flight), 10);
     EXPECT_EQ(state().flightInterval, 10);
 
     // A new game is slow again.
     startGame(2, 3, "1+1");
-    EXPECT_EQ(view.interval(Timer::Timer1), 500);
+    EXPECT_EQ(view.interval(Timer::Flight), 500);
 }
 
 TEST_F(Answers, TheFifthWrongAnswerEndsTheGame)
@@ -125,8 +125,8 @@ TEST_F(Answers, TheFifthWrongAnswerEndsTheGame)
     for (int wrong = 1; wrong <= 4; ++wrong)
         press(keyShift);
     EXPECT_TRUE(state().playing);
-    EXPECT_EQ(state().lifeIdx, 0);
-    EXPECT_TRUE(view.visible(Element::PicBall, 0));
+    EXPECT_EQ(state().lastLifeIndex, 0);
+    EXPECT_TRUE(view.visible(Element::LifeBall, 0));
     type("9");
     EXPECT_EQ(state().score, 490);
 
@@ -134,16 +134,16 @@ TEST_F(Answers, TheFifthWrongAnswerEndsTheGame)
     missileTicksUntilHit();
     press(keyF5);
     EXPECT_FALSE(state().playing);
-    EXPECT_EQ(state().lifeIdx, -1);
-    EXPECT_FALSE(view.visible(Element::PicBall, 0));
-    EXPECT_FALSE(view.timer(Timer::Timer1));
+    EXPECT_EQ(state().lastLifeIndex, -1);
+    EXPECT_FALSE(view.visible(Element::LifeBall, 0));
+    EXPECT_FALSE(view.timer(Timer::Flight));
     EXPECT_EQ(view.highScores, (std::vector<std::pair<int, std::int32_t>>{{3, 490}}));
 }
 
 TEST_F(Answers, KeysCountOnlyDuringAGame)
 {
     press(keyDigit(2));
-    EXPECT_EQ(state().typedText, "");
+    EXPECT_EQ(state().typedDigits, "");
     EXPECT_TRUE(view.sounds.empty());
 
     startGame(2, 11, "1+1");
@@ -154,7 +154,7 @@ TEST_F(Answers, KeysCountOnlyDuringAGame)
     press(keyDigit(2));
     press(keyShift);
     EXPECT_EQ(view.sounds, soundsAtGameOver);
-    EXPECT_EQ(state().lifeIdx, -1);
+    EXPECT_EQ(state().lastLifeIndex, -1);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ TEST_P(CrashTick, PlaneCrashesOnItsColumnAfterTheExpectedTicks)
 {
     const auto [column, crashTick] = GetParam();
     startGame(2, column, "1+1");
-    ASSERT_EQ(state().targetCol, column);
+    ASSERT_EQ(state().targetColumn, column);
 
     tick(crashTick - 1);
     EXPECT_TRUE(view.houseHides.empty());
@@ -23,8 +23,8 @@ TEST_P(CrashTick, PlaneCrashesOnItsColumnAfterTheExpectedTicks)
     nextQuestion("1+2");
     tick();
     EXPECT_EQ(view.houseHides, std::vector<int>{column});
-    EXPECT_EQ(state().colState[column], "1");
-    EXPECT_EQ(view.sounds, std::vector<int>{101});
+    EXPECT_TRUE(state().houseDestroyed[column]);
+    EXPECT_EQ(view.sounds, std::vector<Sound>{Sound::Crash});
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, CrashTick,
@@ -36,20 +36,20 @@ TEST_F(Flight, CrossingThenDescendingAlongItsPath)
     tick();
     EXPECT_EQ(state().planeX, 10.0f);
     EXPECT_EQ(state().planeY, 3.0f);
-    EXPECT_EQ(state().curCol, 0);
+    EXPECT_EQ(state().currentColumn, 0);
     tick(4);
-    EXPECT_EQ(state().curCol, 1);
-    EXPECT_EQ(state().stepX, 0);
+    EXPECT_EQ(state().currentColumn, 1);
+    EXPECT_EQ(state().stepInColumn, 0);
     tick(5);
-    EXPECT_EQ(state().curCol, 2);
+    EXPECT_EQ(state().currentColumn, 2);
     EXPECT_EQ(state().planeX, 100.0f);
     EXPECT_EQ(state().planeY, 30.0f);
     tick();
     EXPECT_EQ(state().planeX, 100.0f);
     EXPECT_EQ(state().planeY, 40.0f);
-    EXPECT_EQ(state().ticks, 12);
+    EXPECT_EQ(state().flightTicks, 12);
     // The label follows, and each tick repaints only the plane, 18 px left of it.
-    EXPECT_EQ(view.positions[Element::LabM], (std::pair{100.0f, 40.0f}));
+    EXPECT_EQ(view.positions[Element::Plane], (std::pair{100.0f, 40.0f}));
     EXPECT_EQ(view.playfield, (std::vector<SpriteDraw>{{Sprite::Plane, 82, 40}}));
 }
 
@@ -62,18 +62,18 @@ TEST_F(Flight, TheCrashSequenceInOrder)
     view.onProcessEvents = [&] {
         // The explosion is painted over the plane of the last tick.
         EXPECT_EQ(view.playfield, (std::vector<SpriteDraw>{{Sprite::Plane, -18, 320}, {Sprite::Explosion, 0, 320}}));
-        EXPECT_FALSE(view.visible(Element::PicWa, 0));
-        EXPECT_FALSE(view.visible(Element::LabM));
-        EXPECT_FALSE(view.timer(Timer::Timer1));
+        EXPECT_FALSE(view.visible(Element::House, 0));
+        EXPECT_FALSE(view.visible(Element::Plane));
+        EXPECT_FALSE(view.timer(Timer::Flight));
     };
     tick();
     EXPECT_EQ(view.pauses, (std::vector<int>{100, 100}));
     EXPECT_EQ(view.eventRounds, 1);
     EXPECT_GE(view.clears, clearsBefore + 2);
     // The next plane is launched and drawn at its start.
-    EXPECT_EQ(state().sAnswer, "4");
-    EXPECT_TRUE(view.visible(Element::LabM));
-    EXPECT_TRUE(view.timer(Timer::Timer1));
+    EXPECT_EQ(state().expectedAnswer, "4");
+    EXPECT_TRUE(view.visible(Element::Plane));
+    EXPECT_TRUE(view.timer(Timer::Flight));
     EXPECT_EQ(view.playfield, (std::vector<SpriteDraw>{{Sprite::Plane, -18, 0}}));
 }
 
@@ -82,12 +82,12 @@ TEST_F(Flight, AnAnsweredPlaneWaitsOnTheGround)
     startGame(2, 0, "1+1");
     tick(20);
     type("2");
-    view.setTimerEnabled(Timer::Timer3, false); // hold the missile back
+    view.setTimerEnabled(Timer::Missile, false); // hold the missile back
     tick(40);
     EXPECT_TRUE(view.houseHides.empty());
     EXPECT_EQ(state().planeY, 320.0f);
     // Released, the missile hits on its first tick.
-    view.setTimerEnabled(Timer::Timer3, true);
+    view.setTimerEnabled(Timer::Missile, true);
     EXPECT_EQ(missileTicksUntilHit(), 1);
 }
 
@@ -96,22 +96,22 @@ TEST_F(Flight, TheLastHouseEndsTheGameAndARuinedColumnDoesNot)
     startGame(2, 0, "1+1");
     auto &s = rules.mutableState();
     for (int i = 1; i < 12; ++i)
-        s.colState[i] = "1";
+        s.houseDestroyed[i] = true;
     // A plane sent to an already ruined column while a house stands: the game goes on.
-    s.targetCol = 5;
-    s.curCol = 5;
+    s.targetColumn = 5;
+    s.currentColumn = 5;
     s.planeY = 320;
     tick();
     EXPECT_TRUE(state().playing);
     EXPECT_TRUE(view.highScores.empty());
 
-    s.targetCol = 0;
-    s.curCol = 0;
+    s.targetColumn = 0;
+    s.currentColumn = 0;
     s.planeY = 320;
     tick();
     EXPECT_FALSE(state().playing);
     EXPECT_EQ(view.highScores, (std::vector<std::pair<int, std::int32_t>>{{2, 0}}));
-    EXPECT_FALSE(view.timer(Timer::Timer1));
+    EXPECT_FALSE(view.timer(Timer::Flight));
     EXPECT_TRUE(view.playfield.empty());
 }
 

@@ -11,8 +11,8 @@ TEST_F(Missile, ReachesAPlaneAtTheTopAfterFifteenTicks)
 {
     startGame(2, 11, "1+1");
     type("2");
-    EXPECT_TRUE(view.timer(Timer::Timer3));
-    EXPECT_TRUE(view.visible(Element::LabBob));
+    EXPECT_TRUE(view.timer(Timer::Missile));
+    EXPECT_TRUE(view.visible(Element::Missile));
     nextQuestion("1+2");
     EXPECT_EQ(missileTicksUntilHit(), 15);
 }
@@ -22,8 +22,8 @@ TEST_F(Missile, FollowsThePlaneAndExplodesAtTheColumnEdge)
     startGame(2, 11, "1+1");
     tick(7); // x = 70, y = 21, over column 1
     type("2");
-    rules.Timer3_Timer();
-    EXPECT_EQ(view.positions[Element::LabBob], (std::pair{70.0f, 300.0f}));
+    rules.missileTick();
+    EXPECT_EQ(view.positions[Element::Missile], (std::pair{70.0f, 300.0f}));
 
     nextQuestion("1+2");
     std::vector<SpriteDraw> explosion;
@@ -35,19 +35,19 @@ TEST_F(Missile, FollowsThePlaneAndExplodesAtTheColumnEdge)
     EXPECT_EQ(explosion, (std::vector<SpriteDraw>{{Sprite::Explosion, 50, 40}}));
     EXPECT_EQ(view.pauses, (std::vector<int>{50, 200}));
     EXPECT_EQ(view.eventRounds, 2);
-    EXPECT_FALSE(view.visible(Element::LabBob));
+    EXPECT_FALSE(view.visible(Element::Missile));
     // The next plane is on its way, and no sound played for the hit itself.
-    EXPECT_EQ(state().sAnswer, "3");
-    EXPECT_TRUE(view.timer(Timer::Timer1));
-    EXPECT_EQ(view.sounds, std::vector<int>{104});
+    EXPECT_EQ(state().expectedAnswer, "3");
+    EXPECT_TRUE(view.timer(Timer::Flight));
+    EXPECT_EQ(view.sounds, std::vector<Sound>{Sound::RightAnswer});
 }
 
 TEST_F(Missile, ASecondFireLeavesItWhereItIs)
 {
     startGame(2, 11, "1+1");
     type("2");
-    rules.Timer3_Timer();
-    rules.FireMissile();
+    rules.missileTick();
+    rules.fireMissile();
     EXPECT_EQ(state().missileY, 300.0f);
 }
 

@@ -27,7 +27,7 @@ public:
     void setVisible(Element element, int index, bool visible) override
     {
         visibility[{element, index}] = visible;
-        if (element == Element::PicWa && !visible)
+        if (element == Element::House && !visible)
             houseHides.push_back(index);
     }
     void move(Element element, float x, float y) override { positions[element] = {x, y}; }
@@ -46,7 +46,7 @@ public:
     }
     void drawSprite(Sprite sprite, int x, int y) override { playfield.push_back({sprite, x, y}); }
 
-    void playSound(int number) override { sounds.push_back(number); }
+    void playSound(Sound sound) override { sounds.push_back(sound); }
 
     void pause(int milliseconds) override { pauses.push_back(milliseconds); }
     void processEvents() override
@@ -56,7 +56,7 @@ public:
             onProcessEvents();
     }
 
-    void showHighScores(int grd, std::int32_t fcount) override { highScores.emplace_back(grd, fcount); }
+    void showHighScores(int mode, std::int32_t newScore) override { highScores.emplace_back(mode, newScore); }
 
     bool visible(Element element, int i = 0) const
     {
@@ -81,14 +81,14 @@ public:
     int clears = 0;
     std::vector<SpriteDraw> playfield; // painted since the last clear
     std::vector<int> houseHides;
-    std::vector<int> sounds;
+    std::vector<Sound> sounds;
     std::vector<int> pauses;
     int eventRounds = 0;
     std::vector<std::pair<int, std::int32_t>> highScores;
     std::function<void()> onProcessEvents;
 
 private:
-    static int index(Timer t) { return t == Timer::Timer1 ? 0 : 1; }
+    static int index(Timer t) { return t == Timer::Flight ? 0 : 1; }
 };
 
 } // namespace pelorin::fakes

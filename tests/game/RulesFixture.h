@@ -24,8 +24,8 @@ protected:
     static int problemIndex(int mode, const std::string &question)
     {
         GameState scratch;
-        ParseProblems(problemRow(100 + mode), scratch);
-        for (int i = 0; i < scratch.probN; ++i) {
+        parseProblems(problemsForMode(mode), scratch);
+        for (int i = 0; i < scratch.problemCount; ++i) {
             if (scratch.questions[i] == question)
                 return i;
         }
@@ -35,8 +35,8 @@ protected:
     static int problemCount(int mode)
     {
         GameState scratch;
-        ParseProblems(problemRow(100 + mode), scratch);
-        return scratch.probN;
+        parseProblems(problemsForMode(mode), scratch);
+        return scratch.problemCount;
     }
 
     // Picks a mode from the menu with the first plane aimed at `column`
@@ -45,27 +45,27 @@ protected:
     {
         random.addShuffleStartingWith(column);
         random.addProblemPick(problemIndex(mode, question), problemCount(mode));
-        rules.b1_Click(mode);
+        rules.pickMode(mode);
     }
 
     // Scripts the question of the next plane launched without a new shuffle.
     void nextQuestion(const std::string &question)
     {
-        const int mode = state().grade;
+        const int mode = state().mode;
         random.addProblemPick(problemIndex(mode, question), problemCount(mode));
     }
 
     // Scripts the next plane: aimed at `column`, asking `question`.
     void nextPlaneAt(int column, const std::string &question)
     {
-        if (state().orderPos == 0)
+        if (state().nextTargetSlot == 0)
             random.addShuffleStartingWith(column);
         else
-            rules.mutableState().colOrder[state().orderPos] = static_cast<std::int16_t>(column);
+            rules.mutableState().targetOrder[state().nextTargetSlot] = static_cast<std::int16_t>(column);
         nextQuestion(question);
     }
 
-    void press(int keyCode) { rules.Form_KeyDown(keyCode, 0); }
+    void press(int keyCode) { rules.keyDown(keyCode, 0); }
     void type(const std::string &digits)
     {
         for (const char c : digits)
@@ -74,17 +74,17 @@ protected:
     void tick(int count = 1)
     {
         for (int i = 0; i < count; ++i)
-            rules.Timer1_Timer();
+            rules.flightTick();
     }
     // Missile ticks, while the missile timer runs, until the hit sequence
     // stops it; -1 if it never ran or never hit.
     int missileTicksUntilHit(int limit = 100)
     {
-        if (!view.timer(Timer::Timer3))
+        if (!view.timer(Timer::Missile))
             return -1;
         for (int n = 1; n <= limit; ++n) {
-            rules.Timer3_Timer();
-            if (!view.timer(Timer::Timer3))
+            rules.missileTick();
+            if (!view.timer(Timer::Missile))
                 return n;
         }
         return -1;

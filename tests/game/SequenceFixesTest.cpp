@@ -34,10 +34,10 @@ protected:
     void expectOverWithNothingFlying()
     {
         EXPECT_FALSE(state().playing);
-        EXPECT_FALSE(view.timer(Timer::Timer1));
-        EXPECT_FALSE(view.timer(Timer::Timer3));
-        EXPECT_FALSE(view.visible(Element::LabM));
-        EXPECT_FALSE(view.visible(Element::LabBob));
+        EXPECT_FALSE(view.timer(Timer::Flight));
+        EXPECT_FALSE(view.timer(Timer::Missile));
+        EXPECT_FALSE(view.visible(Element::Plane));
+        EXPECT_FALSE(view.visible(Element::Missile));
         EXPECT_EQ(view.highScores.size(), 1u);
     }
 };
@@ -47,7 +47,7 @@ TEST_F(Sequences, GameOverStopsAMissileInFlight)
     startGame(2, 11, "1+1");
     loseLives(4);
     type("2");
-    rules.Timer3_Timer();
+    rules.missileTick();
     loseLives(1);
 
     expectOverWithNothingFlying();
@@ -82,14 +82,14 @@ TEST_F(Sequences, ANewGamePickedInACrashPauseIsLeftAlone)
     tick();
 
     EXPECT_TRUE(state().playing);
-    EXPECT_EQ(state().grade, 3);
+    EXPECT_EQ(state().mode, 3);
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(state().colState[i], "") << "column " << i;
+        EXPECT_FALSE(state().houseDestroyed[i]) << "column " << i;
     // One plane only: a second launch would have taken the next slot and
     // picked another problem.
-    EXPECT_EQ(state().targetCol, 5);
-    EXPECT_EQ(state().orderPos, 1);
-    EXPECT_EQ(state().sAnswer, "4");
+    EXPECT_EQ(state().targetColumn, 5);
+    EXPECT_EQ(state().nextTargetSlot, 1);
+    EXPECT_EQ(state().expectedAnswer, "4");
     EXPECT_TRUE(random.script.empty());
     EXPECT_EQ(view.playfield, (std::vector<SpriteDraw>{{Sprite::Plane, -18, 0}}));
 }
@@ -101,12 +101,14 @@ TEST_F(Sequences, ANewGamePickedInAHitPauseIsLeftAlone)
     inThePause([&] { startGame(3, 5, "8-4"); });
     missileTicksUntilHit();
 
-    EXPECT_EQ(state().grade, 3);
+    EXPECT_EQ(state().mode, 3);
     EXPECT_EQ(state().score, 0);
-    EXPECT_EQ(state().orderPos, 1);
-    EXPECT_EQ(state().sAnswer, "4");
-    EXPECT_TRUE(view.timer(Timer::Timer1));
+    EXPECT_EQ(state().nextTargetSlot, 1);
+    EXPECT_EQ(state().expectedAnswer, "4");
+    EXPECT_TRUE(view.timer(Timer::Flight));
     EXPECT_TRUE(random.script.empty());
+    // The old game's explosion is gone; only the new plane is painted.
+    EXPECT_EQ(view.playfield, (std::vector<SpriteDraw>{{Sprite::Plane, -18, 0}}));
 }
 
 TEST_F(Sequences, NoKeyAnswersACrashedPlane)
@@ -118,10 +120,10 @@ TEST_F(Sequences, NoKeyAnswersACrashedPlane)
         flyToTheCrash();
         inThePause([&] { type(typed); });
         tick();
-        EXPECT_EQ(state().lifeIdx, 3);
+        EXPECT_EQ(state().lastLifeIndex, 3);
         EXPECT_EQ(state().score, 0);
-        EXPECT_EQ(view.sounds, (std::vector<int>{101, 103}));
-        EXPECT_FALSE(view.timer(Timer::Timer3));
+        EXPECT_EQ(view.sounds, (std::vector<Sound>{Sound::Crash, Sound::WrongAnswer}));
+        EXPECT_FALSE(view.timer(Timer::Missile));
     }
 }
 
@@ -130,19 +132,19 @@ TEST_F(Sequences, OnePlaneOneReward)
     startGame(2, 11, "5+5");
     type("10");
     ASSERT_EQ(state().score, 490);
-    rules.Timer3_Timer();
+    rules.missileTick();
     const float missileY = state().missileY;
 
     type("10");
     EXPECT_EQ(state().score, 490);
-    EXPECT_EQ(view.interval(Timer::Timer1), 490);
-    EXPECT_EQ(view.sounds, std::vector<int>{104});
-    EXPECT_EQ(state().typedText, "");
+    EXPECT_EQ(view.interval(Timer::Flight), 490);
+    EXPECT_EQ(view.sounds, std::vector<Sound>{Sound::RightAnswer});
+    EXPECT_EQ(state().typedDigits, "");
     EXPECT_EQ(state().missileY, missileY);
 
     // Wrong keys still cost a life meanwhile.
     press(keyShift);
-    EXPECT_EQ(state().lifeIdx, 3);
+    EXPECT_EQ(state().lastLifeIndex, 3);
 }
 
 TEST_F(Sequences, RepeatingTheAnswerInAHitPauseFiresNothing)
@@ -154,22 +156,22 @@ TEST_F(Sequences, RepeatingTheAnswerInAHitPauseFiresNothing)
     missileTicksUntilHit();
 
     EXPECT_EQ(state().score, 490);
-    EXPECT_FALSE(view.timer(Timer::Timer3));
-    EXPECT_FALSE(view.visible(Element::LabBob));
+    EXPECT_FALSE(view.timer(Timer::Missile));
+    EXPECT_FALSE(view.visible(Element::Missile));
     // The new plane flies on unanswered instead of being shot down.
     EXPECT_EQ(missileTicksUntilHit(3), -1);
-    EXPECT_TRUE(view.visible(Element::LabM));
+    EXPECT_TRUE(view.visible(Element::Plane));
 }
 
 TEST_F(Sequences, ANewGameStopsTheOldMissile)
 {
     startGame(2, 11, "1+1");
     type("2");
-    rules.Timer3_Timer();
+    rules.missileTick();
     startGame(2, 11, "1+2");
 
-    EXPECT_FALSE(view.timer(Timer::Timer3));
-    EXPECT_FALSE(view.visible(Element::LabBob));
+    EXPECT_FALSE(view.timer(Timer::Missile));
+    EXPECT_FALSE(view.visible(Element::Missile));
     EXPECT_EQ(state().missileY, 320.0f);
 }
 
@@ -180,19 +182,19 @@ TEST_F(Sequences, EachPlaneStartsWithNothingTyped)
     type("1");
     nextPlaneAt(11, "3+4");
     tick();
-    EXPECT_EQ(state().typedText, "");
-    EXPECT_EQ(view.caption(Caption::LabKey), "");
+    EXPECT_EQ(state().typedDigits, "");
+    EXPECT_EQ(view.caption(Caption::TypedDigits), "");
     // ...does not turn the next plane's "7" into "17".
     type("7");
-    EXPECT_TRUE(state().shot);
+    EXPECT_TRUE(state().missileFired);
 
     // Nor does one pending when a new game starts.
     startGame(2, 11, "5+5");
     type("1");
     startGame(2, 11, "3+4");
     type("7");
-    EXPECT_TRUE(state().shot);
-    EXPECT_EQ(state().lifeIdx, 4);
+    EXPECT_TRUE(state().missileFired);
+    EXPECT_EQ(state().lastLifeIndex, 4);
 }
 
 TEST_F(Sequences, PickingAModeRestartsTheGame)
@@ -205,12 +207,12 @@ TEST_F(Sequences, PickingAModeRestartsTheGame)
 
     EXPECT_EQ(view.modeChecked, (std::map<int, bool>{{1, false}, {2, false}, {4, true}}));
     EXPECT_EQ(state().score, 0);
-    EXPECT_EQ(state().lifeIdx, 4);
-    EXPECT_EQ(view.caption(Caption::Label1), "0");
-    EXPECT_EQ(view.caption(Caption::Label2), "9+9");
-    EXPECT_EQ(view.caption(Caption::LabM), "\r9+9");
+    EXPECT_EQ(state().lastLifeIndex, 4);
+    EXPECT_EQ(view.caption(Caption::Score), "0");
+    EXPECT_EQ(view.caption(Caption::Question), "9+9");
+    EXPECT_EQ(view.caption(Caption::Plane), "\r9+9");
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(view.visible(Element::PicBall, i));
+        EXPECT_TRUE(view.visible(Element::LifeBall, i));
     EXPECT_TRUE(view.keysPreviewed);
 }
 

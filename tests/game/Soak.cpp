@@ -36,7 +36,7 @@ public:
 
     void setVisible(Element element, int index, bool visible) override
     {
-        if (element == Element::PicWa && !visible && !rules->state().playing)
+        if (element == Element::House && !visible && !rules->state().playing)
             fail("a house fell while no game was being played");
         RecordingView::setVisible(element, index, visible);
         houseHides.clear();
@@ -47,19 +47,19 @@ public:
             fail("a timer was started while no game was being played");
         RecordingView::setTimerEnabled(timer, enabled);
     }
-    void showHighScores(int grd, std::int32_t fcount) override
+    void showHighScores(int mode, std::int32_t newScore) override
     {
         if (rules->state().playing)
             fail("the high scores were shown during a game");
         if (shownSinceStart)
             fail("the high scores were shown twice for one game");
         shownSinceStart = true;
-        RecordingView::showHighScores(grd, fcount);
+        RecordingView::showHighScores(mode, newScore);
         highScores.clear();
         ++shows;
     }
     void drawSprite(Sprite, int, int) override {}
-    void playSound(int) override {}
+    void playSound(Sound) override {}
     void pause(int) override {}
 
     void fail(const char *what)
@@ -104,8 +104,8 @@ private:
     {
         ++figures_.events;
         const int roll = chance(1000);
-        const bool flying = view_.timer(Timer::Timer1);
-        const bool missile = view_.timer(Timer::Timer3);
+        const bool flying = view_.timer(Timer::Flight);
+        const bool missile = view_.timer(Timer::Missile);
         if (!rules_.state().playing && !missile) {
             // Between games: a few stray keys, then a mode.
             if (roll < 700)
@@ -116,7 +116,7 @@ private:
             pickMode();
         } else if (missile && roll < 450) {
             ++figures_.missileTicks;
-            rules_.Timer3_Timer();
+            rules_.missileTick();
         } else if (!flying || roll >= 1000 - keysPerMille_) {
             pressKey();
         } else {
@@ -128,15 +128,15 @@ private:
     {
         ++figures_.flightTicks;
         const auto fallenBefore = countFallen();
-        rules_.Timer1_Timer();
+        rules_.flightTick();
         figures_.housesFallen += countFallen() > fallenBefore ? 1 : 0;
     }
 
     int countFallen() const
     {
         int fallen = 0;
-        for (int i = 0; i < rules_.state().colN; ++i)
-            fallen += rules_.state().colState[i] == "1" ? 1 : 0;
+        for (int i = 0; i < rules_.state().columnCount; ++i)
+            fallen += rules_.state().houseDestroyed[i] ? 1 : 0;
         return fallen;
     }
 
@@ -149,15 +149,15 @@ private:
         // and how often it is the right digit.
         keysPerMille_ = 10 + chance(290);
         rightPercent_ = chance(100);
-        rules_.b1_Click(1 + chance(5));
+        rules_.pickMode(1 + chance(5));
     }
 
     // Mostly the right digits, sometimes a wrong or an odd key.
     void pressKey()
     {
         ++figures_.keys;
-        const std::string &answer = rules_.state().sAnswer;
-        const std::size_t typed = rules_.state().typedText.size();
+        const std::string &answer = rules_.state().expectedAnswer;
+        const std::size_t typed = rules_.state().typedDigits.size();
         const int roll = chance(100);
         int code;
         if (roll < rightPercent_ && typed < answer.size() && answer[typed] >= '0' && answer[typed] <= '9')
@@ -166,7 +166,7 @@ private:
             code = 48 + chance(10);
         else
             code = chance(256);
-        rules_.Form_KeyDown(code, 0);
+        rules_.keyDown(code, 0);
     }
 
     // Events that arrive while a sequence pauses run inside it; they may
@@ -182,10 +182,10 @@ private:
             const int roll = chance(100);
             if (roll < 5)
                 pickMode();
-            else if (roll < 15 && view_.timer(Timer::Timer3)) {
+            else if (roll < 15 && view_.timer(Timer::Missile)) {
                 ++figures_.missileTicks;
-                rules_.Timer3_Timer();
-            } else if (roll < 20 && view_.timer(Timer::Timer1))
+                rules_.missileTick();
+            } else if (roll < 20 && view_.timer(Timer::Flight))
                 flightTick();
             else
                 pressKey();
@@ -199,17 +199,17 @@ private:
     bool check()
     {
         const GameState &s = rules_.state();
-        if (s.orderPos < 0 || s.orderPos >= s.colN)
-            view_.fail("orderPos out of range");
-        if (s.lifeIdx < -1 || s.lifeIdx > 4)
-            view_.fail("lifeIdx out of range");
-        for (int i = 0; i < GameState::columnSlots; ++i) {
-            if (!s.colState[i].empty() && s.colState[i] != "1")
-                view_.fail("colState holds something other than \"\" or \"1\"");
+        if (s.nextTargetSlot < 0 || s.nextTargetSlot >= s.columnCount)
+            view_.fail("the next target slot is out of range");
+        if (s.lastLifeIndex < -1 || s.lastLifeIndex > 4)
+            view_.fail("the last life index is out of range");
+        for (int i = s.columnCount; i < GameState::columnSlots; ++i) {
+            if (s.houseDestroyed[i])
+                view_.fail("a column beyond the twelve was marked destroyed");
         }
-        if (!s.playing && (view_.timer(Timer::Timer1) || view_.timer(Timer::Timer3)))
+        if (!s.playing && (view_.timer(Timer::Flight) || view_.timer(Timer::Missile)))
             view_.fail("a timer runs while no game is being played");
-        // Playing ends only in GameOver; together with the check in
+        // Playing ends only in endGame; together with the check in
         // showHighScores this makes one high-score window per game over.
         if (!s.playing && figures_.gamesStarted > 0 && !view_.shownSinceStart)
             view_.fail("a game ended without showing the high scores");

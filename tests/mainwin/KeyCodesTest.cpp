@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-using pelorin::virtualKeyCode;
+using pelorin::keyCodeOf;
 
 class KeyCodesTest : public QObject {
     Q_OBJECT
@@ -78,7 +78,7 @@ void KeyCodesTest::givesTheVirtualKeyCode()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(quint32, xkbKeycode);
     QFETCH(int, expected);
-    QCOMPARE(virtualKeyCode(key, modifiers, xkbKeycode), expected);
+    QCOMPARE(keyCodeOf(key, modifiers, xkbKeycode), expected);
 }
 
 QTEST_GUILESS_MAIN(KeyCodesTest)

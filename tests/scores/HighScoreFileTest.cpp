@@ -88,7 +88,7 @@ void HighScoreFileTest::initTestCase()
 void HighScoreFileTest::load_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<qint32>("fcount");
+    QTest::addColumn<qint32>("newScore");
     QTest::addColumn<QStringList>("expectedNames");
     QTest::addColumn<QList<qint32>>("expectedScores");
     QTest::addColumn<int>("expectedRank");
@@ -155,7 +155,7 @@ void HighScoreFileTest::load_data()
 void HighScoreFileTest::load()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(qint32, fcount);
+    QFETCH(qint32, newScore);
     QFETCH(QStringList, expectedNames);
     QFETCH(QList<qint32>, expectedScores);
     QFETCH(int, expectedRank);
@@ -168,7 +168,7 @@ void HighScoreFileTest::load()
     QCOMPARE(loaded.outcome, Outcome::Read);
     QCOMPARE(names(loaded.list), expectedNames);
     QCOMPARE(scores(loaded.list), expectedScores);
-    QCOMPARE(computeNewRank(loaded.list, fcount), expectedRank);
+    QCOMPARE(computeNewRank(loaded.list, newScore), expectedRank);
     QCOMPARE(readAll(path), bytes); // reading never rewrites
 }
 
@@ -228,7 +228,7 @@ void HighScoreFileTest::saveInsertsAtNewRank()
 void HighScoreFileTest::saveRoundTrip_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<qint32>("fcount");
+    QTest::addColumn<qint32>("newScore");
     QTest::addColumn<QString>("readBack");
 
     QTest::newRow("Chinese name") << QStringLiteral("小明") << 490 << QStringLiteral("小明");
@@ -241,20 +241,20 @@ void HighScoreFileTest::saveRoundTrip_data()
 void HighScoreFileTest::saveRoundTrip()
 {
     QFETCH(QString, name);
-    QFETCH(qint32, fcount);
+    QFETCH(qint32, newScore);
     QFETCH(QString, readBack);
 
     QTemporaryDir folder;
     const QString path = listFileName(folder.path(), 5);
     QCOMPARE(loadHighScores(path).outcome, Outcome::Created);
-    QVERIFY(saveHighScores(path, withNewEntry(HighScoreList::fresh(), 0, name, fcount)));
+    QVERIFY(saveHighScores(path, withNewEntry(HighScoreList::fresh(), 0, name, newScore)));
 
     const QByteArray bytes = readAll(path);
     QCOMPARE(bytes.count("\r\n"), 10);
     const LoadedHighScores loaded = loadHighScores(path);
     QCOMPARE(loaded.outcome, Outcome::Read);
     QCOMPARE(loaded.list.topName[0], readBack);
-    QCOMPARE(loaded.list.topScore[0], fcount);
+    QCOMPARE(loaded.list.topScore[0], newScore);
     QCOMPARE(loaded.list.topName[9], QStringLiteral("0"));
 }
 

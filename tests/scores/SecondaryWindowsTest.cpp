@@ -1,7 +1,7 @@
 // The main window is disabled while any secondary window is open, and
 // enabled again only when the last of them closes, in every order.
-#include "Form2.h"
-#include "Form3.h"
+#include "HighScoreWindow.h"
+#include "HowToPlayWindow.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,9 +42,9 @@ void SecondaryWindowsTest::openAndClose()
     QWidget mainWindow;
     mainWindow.show();
     QTemporaryDir folder;
-    Form2 scores(&mainWindow, {});
-    scores.sPath = folder.path();
-    Form3 help(&mainWindow);
+    HighScoreWindow scores(&mainWindow, {});
+    scores.listFolder = folder.path();
+    HowToPlayWindow help(&mainWindow);
 
     for (qsizetype i = 0; i < steps.size(); ++i) {
         switch (steps.at(i).unicode()) {
@@ -66,14 +66,14 @@ void SecondaryWindowsTest::keysStillReachTheNameBox()
     QWidget mainWindow;
     mainWindow.show();
     QTemporaryDir folder;
-    Form3 help(&mainWindow);
-    Form2 scores(&mainWindow, {});
-    scores.sPath = folder.path();
+    HowToPlayWindow help(&mainWindow);
+    HighScoreWindow scores(&mainWindow, {});
+    scores.listFolder = folder.path();
     help.open();
     scores.open();
-    QVERIFY(scores.Text1()->isEnabled());
-    QTest::keyClicks(scores.Text1(), "Max");
-    QCOMPARE(scores.Text1()->text(), QStringLiteral("Max"));
+    QVERIFY(scores.nameEdit()->isEnabled());
+    QTest::keyClicks(scores.nameEdit(), "Max");
+    QCOMPARE(scores.nameEdit()->text(), QStringLiteral("Max"));
 }
 
 QTEST_MAIN(SecondaryWindowsTest)

@@ -82,22 +82,26 @@ int main(int argc, char **argv)
     const SpritePair explosion = explosionSprite();
     const SpritePair plane = planeSprite();
     const struct {
-        int number;
+        const char *name;
         QImage picture;
-    } bitmaps[] = {{103, housePicture()},     {104, explosion.mask}, {105, explosion.image},
-                   {106, plane.mask},         {107, plane.image},    {108, backgroundPicture()},
-                   {109, lifeBallPicture()}};
+    } bitmaps[] = {{"house", housePicture()},       {"explosion-mask", explosion.mask},
+                   {"explosion", explosion.image},  {"plane-mask", plane.mask},
+                   {"plane", plane.image},          {"background", backgroundPicture()},
+                   {"life-ball", lifeBallPicture()}};
 
     const struct {
-        int number;
+        const char *name;
         SoundSamples sound;
-    } sounds[] = {{101, crashSound()}, {103, wrongAnswerSound()}, {104, rightAnswerSound()}, {105, highScoreTune()}};
+    } sounds[] = {{"crash", crashSound()},
+                  {"wrong-answer", wrongAnswerSound()},
+                  {"right-answer", rightAnswerSound()},
+                  {"high-scores", highScoreTune()}};
 
     bool ok = true;
     for (const auto &b : bitmaps)
-        ok &= writeFile(QStringLiteral("%1/bitmaps/%2.bmp").arg(root).arg(b.number), encodeBmp24(b.picture));
+        ok &= writeFile(QStringLiteral("%1/bitmaps/%2.bmp").arg(root, QLatin1String(b.name)), encodeBmp24(b.picture));
     for (const auto &s : sounds)
-        ok &= writeFile(QStringLiteral("%1/sounds/%2.wav").arg(root).arg(s.number),
+        ok &= writeFile(QStringLiteral("%1/sounds/%2.wav").arg(root, QLatin1String(s.name)),
                         encodeWav8(s.sound.samples, s.sound.sampleRate));
     for (int size : {48, 64, 128, 256}) {
         ok &= writeFile(QStringLiteral("%1/icons/hicolor/%2x%2/apps/pelorin.png").arg(root).arg(size),

@@ -54,11 +54,11 @@ int main(int argc, char **argv)
 
     // The playfield's back buffer: background, the plane of this tick, and a
     // crash painted over it.
-    QImage buffer = Assets::bitmap(108).convertToFormat(QImage::Format_RGB32);
+    QImage buffer = Assets::picture(Picture::Background).convertToFormat(QImage::Format_RGB32);
     const QPointF planeLabel(150, 96);
-    drawSprite(buffer, Assets::bitmap(106), Assets::bitmap(107), int(planeLabel.x()) - 18, int(planeLabel.y()));
+    drawSprite(buffer, Assets::picture(Picture::PlaneMask), Assets::picture(Picture::Plane), int(planeLabel.x()) - 18, int(planeLabel.y()));
     const int crashColumn = 8;
-    drawSprite(buffer, Assets::bitmap(104), Assets::bitmap(105), 50 * crashColumn, 320);
+    drawSprite(buffer, Assets::picture(Picture::ExplosionMask), Assets::picture(Picture::Explosion), 50 * crashColumn, 320);
 
     QImage scene(608, topBarHeight + 427, QImage::Format_RGB32);
     scene.fill(QColor(0xff, 0xff, 0xc0));
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     painter.drawImage(0, topBarHeight, buffer);
 
     // Houses above the buffer; the one hit is gone.
-    const QImage house = Assets::bitmap(103);
+    const QImage house = Assets::picture(Picture::House);
     for (int column = 0; column < 12; ++column) {
         if (column != crashColumn && column != 3)
             painter.drawImage(QPoint(50 * column, topBarHeight + 352), house, QRect(0, 0, 49, 25));
@@ -86,7 +86,7 @@ int main(int argc, char **argv)
     painter.setFont(barFont);
     painter.setPen(QColor(0xff, 0xff, 0x00));
     painter.drawText(QRect(8, 8, 57, 17), Qt::AlignLeft | Qt::AlignVCenter, question);
-    const QImage ball = Assets::bitmap(109);
+    const QImage ball = Assets::picture(Picture::LifeBall);
     for (int life = 0; life < 4; ++life)
         painter.drawImage(240 + 16 * life, 8, ball);
     QFont scoreFont(QStringLiteral("DejaVu Sans"));

@@ -1,9 +1,9 @@
 // Prints how the sound layer behaves against the sound server it finds
 // (scripts/measure-sound starts a private one with a null sink):
-//  - the cost of starting it: the first Play's time, memory and threads;
-//  - the time from Play(104) until its first sample comes out of the
+//  - the cost of starting it: the first play's time, memory and threads;
+//  - the time from play(Sound::RightAnswer) until its first sample comes out of the
 //    server's mix, heard through the null sink's monitor;
-//  - how long Play takes when it replaces a sound still playing.
+//  - how long play takes when it replaces a sound still playing.
 
 #include "SoundPlayer.h"
 
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <vector>
 
+using pelorin::Sound;
 using pelorin::SoundPlayer;
 
 namespace {
@@ -61,14 +62,14 @@ int main(int argc, char **argv)
     SoundPlayer player;
     QElapsedTimer clock;
     clock.start();
-    player.Play(104);
+    player.play(Sound::RightAnswer);
     const qint64 firstPlay = clock.nsecsElapsed();
     const long rssAfter = statusField("VmRSS");
     const long threadsAfter = statusField("Threads");
-    std::printf("first Play(104), starting the audio layer: %.1f ms\n", milliseconds(firstPlay));
+    std::printf("first play of the right-answer chime, starting the audio layer: %.1f ms\n", milliseconds(firstPlay));
     std::printf("memory added: %ld kB resident (%ld -> %ld kB); threads added: %ld\n", rssAfter - rssBefore,
                 rssBefore, rssAfter, threadsAfter - threadsBefore);
-    if (player.playingNumber() != 104) {
+    if (player.playingSound() != Sound::RightAnswer) {
         std::printf("no sound server or device: the player stays silent\n");
         return 0;
     }
@@ -100,7 +101,7 @@ int main(int argc, char **argv)
         heard->readAll();
         QElapsedTimer since;
         since.start();
-        player.Play(104);
+        player.play(Sound::RightAnswer);
         if (round > 0)
             playCalls.push_back(milliseconds(since.nsecsElapsed()));
         double arrived = -1;
@@ -128,7 +129,7 @@ int main(int argc, char **argv)
         std::printf(" %.1f", latency);
     std::printf(" ms\n");
     std::sort(latencies.begin(), latencies.end());
-    std::printf("Play(104) to first sample heard at the null sink's monitor, 8 plays: "
+    std::printf("right-answer chime to first sample heard at the null sink's monitor, 8 plays: "
                 "min %.1f, median %.1f, max %.1f ms (includes the monitor's own capture delay)\n",
                 latencies.front(), latencies[latencies.size() / 2], latencies.back());
     std::sort(playCalls.begin(), playCalls.end());
@@ -137,11 +138,11 @@ int main(int argc, char **argv)
     // Replacing: Play while the long crash sound is still going.
     std::vector<double> replaceCalls;
     for (int round = 0; round < 5; ++round) {
-        player.Play(101);
+        player.play(Sound::Crash);
         runEventsFor(300);
         QElapsedTimer since;
         since.start();
-        player.Play(103);
+        player.play(Sound::WrongAnswer);
         replaceCalls.push_back(milliseconds(since.nsecsElapsed()));
         runEventsFor(600);
     }

@@ -1,6 +1,6 @@
 // The cost of one flight tick: the rules' step, the playfield's clear and
 // sprite, and the repaint of what changed.
-#include "Form1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 
@@ -8,29 +8,29 @@
 
 namespace {
 
-pelorin::Form1 *form = nullptr;
+pelorin::MainWindow *mainWindow = nullptr;
 
 // Keeps the plane crossing: it never reaches a target and never crashes.
 void keepCrossing(pelorin::GameState &state)
 {
-    state.targetCol = 99;
+    state.targetColumn = 99;
     if (state.planeX > 540) {
         state.planeX = 0;
         state.planeY = 0;
-        state.curCol = 0;
-        state.stepX = 0;
+        state.currentColumn = 0;
+        state.stepInColumn = 0;
     }
 }
 
 void FlightTick(benchmark::State &run)
 {
-    form->b1_Click(1);
-    form->setTimerEnabled(pelorin::Timer::Timer1, false);
-    pelorin::GameState &state = form->rules().mutableState();
+    mainWindow->pickMode(1);
+    mainWindow->view().setTimerEnabled(pelorin::Timer::Flight, false);
+    pelorin::GameState &state = mainWindow->rules().mutableState();
     for (auto _ : run) {
         keepCrossing(state);
-        form->rules().Timer1_Timer();
-        form->setTimerEnabled(pelorin::Timer::Timer1, false);
+        mainWindow->rules().flightTick();
+        mainWindow->view().setTimerEnabled(pelorin::Timer::Flight, false);
         QCoreApplication::processEvents();
     }
 }
@@ -38,12 +38,12 @@ BENCHMARK(FlightTick)->Unit(benchmark::kMicrosecond);
 
 void ClearAndDrawOnly(benchmark::State &run)
 {
-    form->b1_Click(1);
-    form->setTimerEnabled(pelorin::Timer::Timer1, false);
+    mainWindow->pickMode(1);
+    mainWindow->view().setTimerEnabled(pelorin::Timer::Flight, false);
     int x = -18;
     for (auto _ : run) {
-        form->clearPlayfield();
-        form->drawSprite(pelorin::Sprite::Plane, x, 100);
+        mainWindow->view().clearPlayfield();
+        mainWindow->view().drawSprite(pelorin::Sprite::Plane, x, 100);
         x = x > 520 ? -18 : x + 10;
     }
     QCoreApplication::processEvents();
@@ -55,10 +55,10 @@ BENCHMARK(ClearAndDrawOnly)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    pelorin::Form1 window;
+    pelorin::MainWindow window;
     window.show();
     QCoreApplication::processEvents();
-    form = &window;
+    mainWindow = &window;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

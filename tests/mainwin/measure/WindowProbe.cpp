@@ -11,7 +11,7 @@
 // Plays at the flight timer's floor for that long, answering each plane
 // after 20 ticks, then prints the CPU time used, the flight ticks run and the
 // peak resident set.
-#include "Form1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -72,29 +72,29 @@ private:
 
 int playAtTheFloor(int seconds)
 {
-    pelorin::Form1 form;
-    form.show();
-    form.b1_Click(2);
+    pelorin::MainWindow window;
+    window.show();
+    window.pickMode(2);
 
-    pelorin::GameRules &rules = form.rules();
+    pelorin::GameRules &rules = window.rules();
     long flightTicks = 0;
     auto forceFloor = [&] {
         rules.mutableState().flightInterval = pelorin::GameRules::intervalFloor;
-        form.setTimerInterval(pelorin::Timer::Timer1, pelorin::GameRules::intervalFloor);
+        window.view().setTimerInterval(pelorin::Timer::Flight, pelorin::GameRules::intervalFloor);
     };
     forceFloor();
     // Connected after the window's own handler: runs after each flight tick.
-    QObject::connect(&form.timer(pelorin::Timer::Timer1), &QTimer::timeout, &form, [&] {
+    QObject::connect(&window.timer(pelorin::Timer::Flight), &QTimer::timeout, &window, [&] {
         ++flightTicks;
         const pelorin::GameState &state = rules.state();
         if (!state.playing) {
-            form.b1_Click(2);
+            window.pickMode(2);
             forceFloor();
             return;
         }
-        if (!state.shot && state.ticks > 20 && !state.sAnswer.empty()) {
-            for (char digit : std::string(state.sAnswer))
-                form.Form_KeyDown(digit, 0);
+        if (!state.missileFired && state.flightTicks > 20 && !state.expectedAnswer.empty()) {
+            for (char digit : std::string(state.expectedAnswer))
+                window.keyDown(digit, 0);
         }
     });
 
@@ -128,9 +128,9 @@ int main(int argc, char *argv[])
         return playAtTheFloor(argc > 2 ? std::atoi(argv[2]) : 10);
 
     if (std::strcmp(what, "game") == 0) {
-        pelorin::Form1 form;
-        FirstPaint probe(&form);
-        form.show();
+        pelorin::MainWindow window;
+        FirstPaint probe(&window);
+        window.show();
         return QApplication::exec();
     }
     if (std::strcmp(what, "empty") == 0) {

@@ -1,8 +1,9 @@
-#include "Form3.h"
+#include "HowToPlayWindow.h"
 
 #include "WindowFont.h"
 
 #include <QCloseEvent>
+#include <QShortcut>
 #include <QPalette>
 #include <QScreen>
 
@@ -13,7 +14,7 @@ namespace {
 constexpr QPoint placeOnScreen(147, 133);
 } // namespace
 
-QString Form3::helpText()
+QString HowToPlayWindow::helpText()
 {
     return QStringLiteral("游戏目的：帮助儿童提高口算能力。\r\n\r\n"
                           "玩法：在“开始”菜单里选一种玩法。每架飞机带着一道算式飞来，"
@@ -23,13 +24,17 @@ QString Form3::helpText()
                           "没人回答的飞机会撞毁一座房子。房子全被撞毁，或者五个小球都丢了，游戏就结束。"
                           "每答对一题，飞机就飞得更快。"
                           "每架飞机只能答对一次，新飞机来了要重新打得数；"
-                          "飞机撞了房子以后，要等下一架飞机来了再答。");
+                          "飞机撞了房子以后，要等下一架飞机来了再答。"
+                          "要休息一下，就按Pause键或者选“开始”菜单里的“暂停”，"
+                          "按任意键继续。");
 }
 
-Form3::Form3(QWidget *mainWindow)
-    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+HowToPlayWindow::HowToPlayWindow(QWidget *mainWindow)
+    // A dialog of the main window: it stays above it.
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , lock_(mainWindow, this)
 {
+    setObjectName(QStringLiteral("HowToPlayWindow"));
     setWindowTitle(QStringLiteral("玩法"));
     setFixedSize(344, 253);
     setFont(chineseFont(9));
@@ -38,37 +43,41 @@ Form3::Form3(QWidget *mainWindow)
     setPalette(white);
     setAutoFillBackground(true);
 
-    Label1_ = new QLabel(this);
-    Label1_->setGeometry(16, 24, 313, 217);
-    Label1_->setTextFormat(Qt::PlainText);
-    Label1_->setWordWrap(true);
-    Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1_->setAutoFillBackground(true);
+    helpTextLabel_ = new QLabel(this);
+    helpTextLabel_->setObjectName(QStringLiteral("helpText"));
+    helpTextLabel_->setGeometry(16, 24, 313, 217);
+    helpTextLabel_->setTextFormat(Qt::PlainText);
+    helpTextLabel_->setWordWrap(true);
+    helpTextLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    helpTextLabel_->setAutoFillBackground(true);
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-void Form3::open()
+void HowToPlayWindow::open()
 {
     lock_.acquire();
-    Form_Load();
+    load();
     show();
     raise();
     activateWindow();
 }
 
-void Form3::Form_Load()
+void HowToPlayWindow::load()
 {
     const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
     move(screen->geometry().topLeft() + placeOnScreen);
-    Label1_->setText(helpText());
+    helpTextLabel_->setText(helpText());
 }
 
-void Form3::closeEvent(QCloseEvent *event)
+void HowToPlayWindow::closeEvent(QCloseEvent *event)
 {
-    Form_Unload();
+    unload();
     event->accept();
 }
 
-void Form3::Form_Unload()
+void HowToPlayWindow::unload()
 {
     lock_.release();
 }

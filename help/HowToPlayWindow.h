@@ -8,15 +8,15 @@
 namespace pelorin {
 
 // The how-to-play window, opened from the menu "帮助".
-class Form3 : public QWidget {
+class HowToPlayWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form3(QWidget *mainWindow);
+    explicit HowToPlayWindow(QWidget *mainWindow);
 
-    // Mhow_Click: disables the main window, then shows this window.
+    // Opening it disables the main window, then shows this window.
     void open();
 
-    QLabel *Label1() const { return Label1_; }
+    QLabel *helpTextLabel() const { return helpTextLabel_; }
 
     // The purpose of the game, an empty line, and how to play.
     static QString helpText();
@@ -25,11 +25,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void Form_Load();
-    void Form_Unload();
+    void load();
+    void unload();
 
     MainWindowLock lock_;
-    QLabel *Label1_;
+    QLabel *helpTextLabel_;
 };
 
 } // namespace pelorin

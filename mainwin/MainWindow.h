@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ClockRandom.h"
+#include "GameRules.h"
+#include "GameView.h"
+#include "SoundPlayer.h"
+
+#include <QMainWindow>
+
+class QKeyEvent;
+class QMenu;
+
+namespace pelorin {
+
+class HighScoreWindow;
+class HowToPlayWindow;
+class PauseOverlay;
+
+// The main window: the menu, the top bar with the question, the lives and the
+// score, and the playfield with the houses, the plane and the missile. It
+// lays these out, hands every key of the window to the rules, and opens the
+// top ten and the how-to-play window.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Inside the borders, the caption and the menu bar: the playfield's full
+    // height and the twelve houses. The background is 9 pixels wider than the
+    // twelve columns; that strip falls outside the window.
+    static constexpr QSize clientSize{599, 461};
+    // Where the window is placed on the screen.
+    static constexpr QPoint windowPlace{100, 33};
+
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The program's directory followed by a separator.
+    QString programFolder;
+
+    void pickMode(int mode);
+    void openHowToPlay();
+    void keyDown(int keyCode, int shift);
+
+    // Pausing is the window's, not the rules': the timers stand still and
+    // keys wait, with the game exactly as it was. Only a running game pauses.
+    void pauseGame();
+    void resumeGame();
+    bool paused() const { return view_.paused(); }
+
+    // For tests and measurements.
+    GameRules &rules() { return rules_; }
+    GameView &view() { return view_; }
+    Playfield &playfield() { return *elements_.playfield; }
+    TickTimer &timer(Timer which) { return view_.timer(which); }
+    HighScoreWindow &highScoreWindow();
+    HowToPlayWindow &helpWindow();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createElements();
+    void createMenu();
+    void load();
+    PictureBox *copyOfHouse(const PictureBox &house);
+    void previewKeysOf(QWidget *widget);
+    void showHighScores(int mode, std::int32_t newScore);
+    void setPaused(bool paused);
+    // Called after the rules have handled an event: the pause item follows
+    // whether a game is running.
+    void afterRules();
+    // A key while paused resumes and goes no further; so do its repeats.
+    bool handleKeyWhilePaused(const QKeyEvent &key);
+
+    GameElements elements_;
+    ClockRandom random_;
+    GameView view_;
+    GameRules rules_;
+    // The top-ten window plays its chime with a player of its own.
+    SoundPlayer highScoreSound_;
+
+    QWidget *client_ = nullptr;
+    QMenu *startMenu_ = nullptr;
+    QMenu *helpMenu_ = nullptr;
+    QAction *howToPlayAction_ = nullptr;
+    QAction *pauseAction_ = nullptr;
+    PauseOverlay *pauseOverlay_ = nullptr;
+    // The key that resumed the game, swallowed until it is released.
+    int resumingKey_ = 0;
+
+    // One of each for the program's life, made when first opened.
+    HighScoreWindow *highScores_ = nullptr;
+    HowToPlayWindow *howToPlay_ = nullptr;
+
+    bool audioPrepared_ = false;
+};
+
+} // namespace pelorin
