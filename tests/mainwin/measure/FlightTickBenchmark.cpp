@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of one flight tick: the rules' step, the playfield's clear and
 // sprite, and the repaint of what changed.
 #include "MainWindow.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the list loader: any bytes a list file may hold.
 // Built and run by scripts/fuzz-highscores.
 #include "HighScoreList.h"
