@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 
 namespace pelorin {
 
@@ -200,6 +201,8 @@ void MainWindow::load()
         each->setPicture(ball);
     rules_.setStartupValues();
 
+    // The outer frame goes to the window's place: a window manager that
+    // honours the request puts the client area inside it.
     QMainWindow::move(windowPlace);
 
     elements_.scoreLabel->move(450, elements_.scoreLabel->y());
@@ -251,6 +254,8 @@ void MainWindow::previewKeysOf(QWidget *widget)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !framePlaced_)
+        placeFrame();
     if (!audioPrepared_ && event->type() == QEvent::Paint && watched == elements_.playfield) {
         audioPrepared_ = true;
         // Once the window is on screen, so that neither the first picture
@@ -285,6 +290,27 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!framePlaced_ && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+void MainWindow::placeFrame()
+{
+    // The window is first placed by its client area: the frame's size is
+    // not known before the window manager has framed it. Once it has, the
+    // frame goes to the window's place, with the client area inside it.
+    if (framePlaced_ || !windowHandle() || !isVisible())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;
+    framePlaced_ = true;
+    windowHandle()->setPosition(windowPlace + QPoint(frame.left(), frame.top()));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

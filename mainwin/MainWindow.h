@@ -60,6 +60,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -70,6 +71,7 @@ private:
     void previewKeysOf(QWidget *widget);
     void showHighScores(int mode, std::int32_t newScore);
     void setPaused(bool paused);
+    void placeFrame();
     // Called after the rules have handled an event: the pause item follows
     // whether a game is running.
     void afterRules();
@@ -97,6 +99,7 @@ private:
     HowToPlayWindow *howToPlay_ = nullptr;
 
     bool audioPrepared_ = false;
+    bool framePlaced_ = false;
 };
 
 } // namespace pelorin

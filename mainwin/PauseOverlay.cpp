@@ -44,10 +44,6 @@ void PauseOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // The planes and houses stay faintly visible, so the child sees the game
-    // is only waiting.
-    painter.fillRect(rect(), QColor(0, 0, 0x40, 110));
-
     // Sized from the widget, so the panel grows with the window.
     const qreal unit = height() / 427.0;
     const QRectF panel(0, 0, 300 * unit, 150 * unit);

@@ -8,8 +8,8 @@
 namespace pelorin {
 
 // What the playfield shows while the game is paused: a large, friendly
-// "暂停" with "按任意键继续" under it, over the dimmed playfield. A click on
-// it asks to resume.
+// "暂停" with "按任意键继续" under it, over the waiting playfield. A click
+// anywhere on the playfield asks to resume.
 class PauseOverlay : public QWidget {
     Q_OBJECT
 public:

@@ -6,22 +6,21 @@
 // enters a name in the high-score window. PELORIN_LIST_FILE names the list
 // file the name must reach.
 #include "Assets.h"
+#include "XDisplay.h"
 
 #include <QFile>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QRegion>
 #include <QScreen>
 #include <QTest>
 
+using namespace e2e;
+
 namespace {
 
-const QRgb topBarBlue = qRgb(0x00, 0x00, 0xc0);
-// The life ball's picture sits on this blue; both count as the top bar's.
-const QRgb ballSquareBlue = qRgb(0x00, 0x00, 0xc1);
 const QRgb questionYellow = qRgb(0xff, 0xff, 0x00);
 
 constexpr int clientWidth = 599;
@@ -29,33 +28,12 @@ constexpr int topBarHeight = 32;
 constexpr QSize playfieldSize{608, 427};
 constexpr int houseRowY = 352;
 
-bool isTopBarBlue(QRgb pixel)
-{
-    pixel |= 0xff000000;
-    return pixel == topBarBlue || pixel == ballSquareBlue;
-}
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(15000))
-        return {};
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
-void xdotool(const QStringList &arguments)
-{
-    run(QStringLiteral("xdotool"), arguments);
-}
-
 } // namespace
 
 class PlayTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void playsAGameToTheEnd();
 
 private:
@@ -64,64 +42,26 @@ private:
     QImage playfield() const { return client().copy(QRect(QPoint(0, topBarHeight), playfieldSize)); }
     bool ballShown(const QImage &screen, int ball) const;
     bool questionShown(const QImage &screen) const;
-    QRect windowRect(const QString &window) const;
     bool planeOnItsPath(const QImage &screen, const QImage &background, QString *found) const;
-    void pressKey(const QString &key);
 
-    QProcess game;
+    Game game;
     QString windowId;
     QPoint origin;
 };
 
 void PlayTest::initTestCase()
 {
-    const QString path = qEnvironmentVariable("PELORIN_GAME");
-    QVERIFY2(!path.isEmpty(), "run through in-xvfb");
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(path, {});
-    QVERIFY(game.waitForStarted());
-
-    windowId = run(QStringLiteral("timeout"),
-                   {"10", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Pelorin$"})
-                   .section('\n', 0, 0);
-    QVERIFY2(!windowId.isEmpty(), "the game's window did not appear");
-
-    const QPoint windowPos = windowRect(windowId).topLeft();
-    // The client area starts where the top bar's blue does, under the menu bar.
-    QScreen *screen = QGuiApplication::primaryScreen();
-    int menuHeight = -1;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            const QImage column = screen->grabWindow(0, windowPos.x() + 2, windowPos.y(), 1, 80).toImage();
-            for (int y = 0; y < column.height(); ++y) {
-                if (isTopBarBlue(column.pixel(0, y))) {
-                    menuHeight = y;
-                    return true;
-                }
-            }
-            return false;
-        }(),
-        10000);
-    QVERIFY(menuHeight > 0);
-    origin = windowPos + QPoint(0, menuHeight);
+    QString failure;
+    windowId = game.start(&failure);
+    QVERIFY2(!windowId.isEmpty(), qPrintable(failure));
+    origin = clientOrigin(windowId);
+    QVERIFY2(!origin.isNull(), "the top bar did not show");
     xdotool({"windowfocus", "--sync", windowId});
-}
-
-void PlayTest::cleanupTestCase()
-{
-    if (game.state() != QProcess::NotRunning) {
-        game.terminate();
-        if (!game.waitForFinished(3000))
-            game.kill();
-    }
 }
 
 QImage PlayTest::client() const
 {
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, origin.x(), origin.y(), clientWidth, topBarHeight + playfieldSize.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    return grab(QRect(origin, QSize(clientWidth, topBarHeight + playfieldSize.height())));
 }
 
 bool PlayTest::ballShown(const QImage &screen, int ball) const
@@ -141,23 +81,6 @@ bool PlayTest::questionShown(const QImage &screen) const
             if ((screen.pixel(x, y) | 0xff000000) == questionYellow)
                 return true;
     return false;
-}
-
-QRect PlayTest::windowRect(const QString &window) const
-{
-    QRect rect;
-    for (const QString &line : run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
-        const int value = line.section('=', 1).toInt();
-        if (line.startsWith("X="))
-            rect.moveLeft(value);
-        else if (line.startsWith("Y="))
-            rect.moveTop(value);
-        else if (line.startsWith("WIDTH="))
-            rect.setWidth(value);
-        else if (line.startsWith("HEIGHT="))
-            rect.setHeight(value);
-    }
-    return rect;
 }
 
 bool PlayTest::planeOnItsPath(const QImage &screen, const QImage &background, QString *found) const
@@ -223,11 +146,6 @@ bool PlayTest::planeOnItsPath(const QImage &screen, const QImage &background, QS
     return true;
 }
 
-void PlayTest::pressKey(const QString &key)
-{
-    xdotool({"key", "--clearmodifiers", key});
-}
-
 void PlayTest::playsAGameToTheEnd()
 {
     // Before any game: the background and the houses, no question, no lives.
@@ -272,9 +190,7 @@ void PlayTest::playsAGameToTheEnd()
     // and the plane has left the playfield.
     pressKey("F5");
     QTRY_VERIFY_WITH_TIMEOUT(!ballShown(client(), 0), 3000);
-    const QString scoresWindow = run(QStringLiteral("timeout"),
-                                     {"10", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^排行榜$"})
-                                     .section('\n', 0, 0);
+    const QString scoresWindow = findWindow(QStringLiteral("^排行榜$"));
     QVERIFY2(!scoresWindow.isEmpty(), "the high-score window did not open");
     const QRect covered = windowRect(scoresWindow).translated(-origin - QPoint(0, topBarHeight));
     auto planeGone = [&] {
@@ -294,7 +210,7 @@ void PlayTest::playsAGameToTheEnd()
     xdotool({"windowfocus", "--sync", scoresWindow});
     xdotool({"type", "--delay", "30", "Tom"});
     pressKey("Return");
-    QTRY_VERIFY_WITH_TIMEOUT(run("xdotool", {"search", "--onlyvisible", "--name", "^排行榜$"}).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!windowShown(QStringLiteral("^排行榜$")), 5000);
 
     QFile list(listFile);
     QVERIFY(list.open(QIODevice::ReadOnly));

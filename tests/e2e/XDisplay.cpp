@@ -1,0 +1,124 @@
+#include "XDisplay.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+namespace e2e {
+
+bool isTopBarBlue(QRgb pixel)
+{
+    const QRgb topBarBlue = qRgb(0x00, 0x00, 0xc0);
+    // The life ball's picture sits on this blue; both count as the top bar's.
+    const QRgb ballSquareBlue = qRgb(0x00, 0x00, 0xc1);
+    pixel |= 0xff000000;
+    return pixel == topBarBlue || pixel == ballSquareBlue;
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(15000))
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+void xdotool(const QStringList &arguments)
+{
+    run(QStringLiteral("xdotool"), arguments);
+}
+
+void pressKey(const QString &key)
+{
+    xdotool({"key", "--clearmodifiers", key});
+}
+
+QString findWindow(const QString &title, int seconds)
+{
+    return run(QStringLiteral("timeout"),
+               {QString::number(seconds), "xdotool", "search", "--sync", "--onlyvisible", "--name", title})
+        .section('\n', 0, 0);
+}
+
+bool windowShown(const QString &title)
+{
+    return !run("xdotool", {"search", "--onlyvisible", "--name", title}).isEmpty();
+}
+
+QRect windowRect(const QString &window)
+{
+    // xwininfo's absolute place is the client area's even where a window
+    // manager has framed the window.
+    QRect rect;
+    for (const QString &line : run("xwininfo", {"-id", window}).split('\n')) {
+        const QString name = line.section(':', 0, 0).trimmed();
+        const int value = line.section(':', 1).trimmed().toInt();
+        if (name == "Absolute upper-left X")
+            rect.moveLeft(value);
+        else if (name == "Absolute upper-left Y")
+            rect.moveTop(value);
+        else if (name == "Width")
+            rect.setWidth(value);
+        else if (name == "Height")
+            rect.setHeight(value);
+    }
+    return rect;
+}
+
+QPoint clientOrigin(const QString &mainWindow)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        const QPoint windowPos = windowRect(mainWindow).topLeft();
+        const QImage column = grab(QRect(windowPos.x() + 2, windowPos.y(), 1, 80));
+        for (int y = 0; y < column.height(); ++y) {
+            if (isTopBarBlue(column.pixel(0, y)))
+                return windowPos + QPoint(0, y);
+        }
+        QTest::qWait(50);
+    }
+    return {};
+}
+
+QImage grab(const QRect &rect)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+Game::~Game()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.terminate();
+        if (!process_.waitForFinished(3000))
+            process_.kill();
+    }
+}
+
+QString Game::start(QString *failure)
+{
+    const QString path = qEnvironmentVariable("PELORIN_GAME");
+    if (path.isEmpty()) {
+        *failure = QStringLiteral("run through in-xvfb");
+        return {};
+    }
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(path, {});
+    if (!process_.waitForStarted()) {
+        *failure = QStringLiteral("the game did not start");
+        return {};
+    }
+    const QString window = findWindow(QStringLiteral("^Pelorin$"));
+    if (window.isEmpty())
+        *failure = QStringLiteral("the game's window did not appear");
+    return window;
+}
+
+} // namespace e2e

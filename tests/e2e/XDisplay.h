@@ -1,0 +1,48 @@
+#pragma once
+
+// Helpers for the end-to-end tests: the game's windows on a real X display,
+// found and driven with xdotool and read from the screen's pixels.
+#include <QImage>
+#include <QProcess>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace e2e {
+
+// A command's standard output, trimmed; empty if it did not finish in 15 s.
+QString run(const QString &program, const QStringList &arguments);
+void xdotool(const QStringList &arguments);
+void pressKey(const QString &key);
+
+// The first visible window whose title matches the regular expression,
+// waiting up to `seconds` for it; empty if none appeared.
+QString findWindow(const QString &title, int seconds = 10);
+bool windowShown(const QString &title);
+// The window's client area on the screen.
+QRect windowRect(const QString &window);
+
+// The top-left of the game's client area below the menu bar, where the top
+// bar's blue starts; a null point if it never showed.
+QPoint clientOrigin(const QString &mainWindow);
+
+bool isTopBarBlue(QRgb pixel);
+
+// What the screen shows in the rectangle.
+QImage grab(const QRect &rect);
+
+// The game named by PELORIN_GAME (set by in-xvfb), started on the display
+// and ended with the test.
+class Game {
+public:
+    ~Game();
+    // Starts it and waits for its main window; the window's id, or an empty
+    // string with the reason in *failure.
+    QString start(QString *failure);
+
+private:
+    QProcess process_;
+};
+
+} // namespace e2e
