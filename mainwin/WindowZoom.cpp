@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "WindowZoom.h"
 
 #include "FixedWindowSize.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The embedded pictures and sounds: formats, sizes, lengths, and the sprite
 // rule that keeps a plane or an explosion free of coloured fringes.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Pelorin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the asset generator into a fresh folder and checks that it wrote
 # exactly the committed files, byte for byte.
 #   cmake -DGENERATOR=<program> -DOUTPUT=<folder> -DCOMMITTED=<assets folder> -P CompareGenerated.cmake

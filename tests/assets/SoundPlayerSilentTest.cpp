@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Without a sound server (CTest points the player at one that does not
 // exist) every play returns, nothing plays, and nothing breaks.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thousands of sounds back to back against a private sound server, asked for
 // as keys arrive: from queued events, many of them inside the nested event
 // loops that the game's pauses run, while the server is stopped and let go

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player against a real sound server: a private PulseAudio with a null
 // sink, started, stopped, let go on and replaced by this test. Skipped where
 // PulseAudio is not installed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading sound files: well-formed ones, and damaged ones that must be
 // refused without reading past their end.
 

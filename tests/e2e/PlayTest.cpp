@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays the real game in an X display: picks a mode through the menu, watches
 // the plane fly, loses every life with keys that are never an answer, and
 // enters a name in the high-score window. PELORIN_LIST_FILE names the list

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays a short game of the real program in an X display with real keys (a
 // wrong key, a right answer, a plane left to crash), opens 记录 › 练习记录,
 // checks that the window lists the game, and checks the rows of the record

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays the real game on a Wayland compositor (Weston, started by in-weston)
 // with real keys, and asks for what a compositor may do to its window:
 // maximise it through the decoration's button, and, in Weston's kiosk shell,

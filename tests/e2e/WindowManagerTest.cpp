@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real game under a window manager: its frame lands where the game puts
 // its window, the how-to-play window stays above it and keeps the keyboard,
 // the game waits while the child reads, and Esc closes the top ten without

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real game's window sizes under a window manager on a 1920 x 1080
 // screen: "2倍大小" from the menu doubles the game area below the menu bar and
 // shows the plane as a whole-pixel copy of its pictures; "全屏" covers the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The crash and hit sequences pause and let queued events run inside them.
 // These tests run keys and menu picks in those pauses, as a child would.
 #include "RulesFixture.h"

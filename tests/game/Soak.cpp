@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays the rules for a long time on a seeded random stream of flight ticks,
 // missile ticks, keys and menu picks, with more of them injected inside the
 // crash and hit pauses, and checks the invariants after every event.

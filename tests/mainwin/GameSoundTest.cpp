@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's sounds against a private PulseAudio server with a null sink,
 // started by this test: one sound at a time in the whole program, and a game
 // that goes on while the server is stopped. Skipped where PulseAudio is not

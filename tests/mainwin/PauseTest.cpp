@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pausing the game: the timers stand still, the flight waits exactly as it
 // was, and the key that resumes is never an answer.
 #include "MainWindow.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's sizes: the "视图" menu, the game at each zoom, full screen,
 // F11, and the size remembered between runs. Runs offscreen on a screen set
 // by the test's configuration (screens/*.json).

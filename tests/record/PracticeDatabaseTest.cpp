@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record file: opening it in every state it may be found in, the schema's
 // migration, writes that fail, and two writers at once.
 #include "PracticeDatabase.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the record window reads: the recent games, practice per day, the
 // hardest sums, the CSV export, and clearing the record.
 #include "PracticeCsv.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record window on a recorder over a temporary record, offscreen.
 #include "PracticeDatabase.h"
 #include "PracticeRecordWindow.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The recorder: events from the rules become games and planes in the record,
 // written off the caller's thread, the file opened only once a game starts.
 #include "PracticeDatabase.h"

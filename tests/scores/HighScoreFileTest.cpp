@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading, creating and saving the list files, over fixture files written
 // into a temporary folder.
 #include "HighScoreFile.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Inserting a name into a list and the bytes a list is written as.
 #include "HighScoreList.h"
 

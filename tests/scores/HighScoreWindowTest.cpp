@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The high-score window, offscreen: layout, the name entry, the list shown
 // and the files it leaves behind.
 #include "HighScoreWindow.h"

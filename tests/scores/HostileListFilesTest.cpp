@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The top-ten window over list files that a hostile or broken world leaves:
 // a full file system, a FIFO, links, a huge line, a save that never finished.
 // Each case shows what the player sees, and that no byte of a file the game

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window is disabled while any secondary window is open, and
 // enabled again only when the last of them closes, in every order.
 #include "HighScoreWindow.h"

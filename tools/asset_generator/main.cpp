@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws and synthesises every picture, sound and icon of the game into a
 // folder, the same bytes on every run:
 //   asset_generator <folder>

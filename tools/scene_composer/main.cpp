@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Paints one moment of a game the way the main window builds it, from the
 // embedded pictures: the top bar, the background, a plane with its question,
 // a crash on a house, and the row of houses. Used to look at the pictures

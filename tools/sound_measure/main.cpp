@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints how the sound layer behaves against the sound server it finds
 // (scripts/measure-sound starts a private one with a null sink):
 //  - the cost of starting it: the first play's time, memory and threads;

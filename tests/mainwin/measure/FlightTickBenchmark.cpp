@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of one flight tick at each window size: the rules' step, the
 // playfield's clear and sprite (with the enlarged copy brought up to date),
 // and the repaint of what changed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and CPU probe for scripts/measure-window.
 //
 //   window-probe empty   an empty window of the game's size

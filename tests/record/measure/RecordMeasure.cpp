@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the practice record's figures: the cost of writing one plane, the
 // cost of hearing an event on the game's thread, and the record window's
 // opening time over a record of 10,000 planes. With --screenshots FOLDER it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the list loader: any bytes a list file may hold, both
 // through the parser alone and through a file that the loader reads, of any
 // type the first byte picks and of any size. Built and run by

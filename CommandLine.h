@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+namespace pelorin {
+
+// Answers -h/--help and -v/--version, in Chinese when the terminal's language is
+// Chinese and in English otherwise, before any window exists: they work where
+// there is no display. Returns the exit status when the program ends here.
+std::optional<int> answerInformationOptions(int &argc, char **argv);
+
+// Once QApplication has taken the options it knows itself (-platform, -style...),
+// reports whatever is left on standard error. Returns the exit status when
+// something is.
+std::optional<int> rejectUnknownArguments(const QStringList &arguments);
+
+} // namespace pelorin
