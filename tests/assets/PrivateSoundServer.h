@@ -8,6 +8,8 @@
 // stop it (SIGSTOP) as a stalled server, let it go on, or replace it by a new
 // one on the same socket.
 
+#include "HangRelease.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
@@ -124,42 +126,14 @@ private:
     QProcess server_;
 };
 
-// Lets a stopped server go on after a while unless cancelled first: a caller
+// Lets a stopped server go on after a while unless finished first: a caller
 // that waits on the stopped server is released, and the test fails on
 // released() instead of hanging.
-class ServerRelease {
+class ServerRelease : public HangRelease {
 public:
-    ServerRelease(PrivateSoundServer &server, int seconds) : pid_(static_cast<pid_t>(server.processId()))
+    ServerRelease(PrivateSoundServer &server, int seconds)
+        : HangRelease(std::chrono::seconds(seconds),
+                      [pid = static_cast<pid_t>(server.processId())] { ::kill(pid, SIGCONT); })
     {
-        thread_ = std::thread([this, seconds] {
-            std::unique_lock lock(mutex_);
-            if (!done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return finished_; })) {
-                released_ = true;
-                ::kill(pid_, SIGCONT);
-            }
-        });
     }
-    ~ServerRelease() { finish(); }
-    ServerRelease(const ServerRelease &) = delete;
-    ServerRelease &operator=(const ServerRelease &) = delete;
-
-    void finish()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            finished_ = true;
-        }
-        done_.notify_all();
-        if (thread_.joinable())
-            thread_.join();
-    }
-    bool released() const { return released_; }
-
-private:
-    pid_t pid_;
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool finished_ = false;
-    std::atomic<bool> released_{false};
-    std::thread thread_;
 };

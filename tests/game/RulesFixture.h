@@ -14,7 +14,7 @@
 
 namespace pelorin::fakes {
 
-// Virtual-key codes used by the tests.
+// Key codes used by the tests.
 inline constexpr int keyDigit(int digit) { return 48 + digit; }
 inline constexpr int keyShift = 16;
 inline constexpr int keyF5 = 116;

@@ -9,6 +9,7 @@
 
 #include "FixtureFiles.h"
 #include "FullFileSystem.h"
+#include "HangRelease.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,40 +92,16 @@ char *toString(const Snapshot &taken)
 // Opens the write end of a FIFO if the window has not come back from its
 // load after a while: a window that waits on the FIFO is let go, and the
 // test fails instead of hanging.
-class FifoRelease {
+class FifoRelease : public HangRelease {
 public:
-    explicit FifoRelease(const QString &fifo) : fifo_(QFile::encodeName(fifo))
+    explicit FifoRelease(const QString &fifo)
+        : HangRelease(std::chrono::seconds(5), [path = QFile::encodeName(fifo)] {
+            const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        })
     {
-        thread_ = std::thread([this] {
-            std::unique_lock lock(mutex_);
-            if (!done_.wait_for(lock, std::chrono::seconds(5), [this] { return finished_; })) {
-                released_ = true;
-                const int fd = ::open(fifo_.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0)
-                    ::close(fd);
-            }
-        });
     }
-    ~FifoRelease() { finish(); }
-    void finish()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            finished_ = true;
-        }
-        done_.notify_all();
-        if (thread_.joinable())
-            thread_.join();
-    }
-    bool released() const { return released_; }
-
-private:
-    QByteArray fifo_;
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool finished_ = false;
-    std::atomic<bool> released_{false};
-    std::thread thread_;
 };
 
 struct Fixture {
