@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -138,7 +137,6 @@ void MainWindow::createMenu()
 
 void MainWindow::load()
 {
-    programFolder = QCoreApplication::applicationDirPath() + QDir::separator();
     rules_.setStartupValues();
 
     // The outer frame goes to the window's place: a window manager that
@@ -233,6 +231,7 @@ void MainWindow::placeFrame()
     if (frame.isNull())
         return;
     framePlaced_ = true;
+    windowHandle()->removeEventFilter(this);
     windowHandle()->setPosition(windowPlace + QPoint(frame.left(), frame.top()));
 }
 

@@ -38,9 +38,6 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // The program's directory followed by a separator.
-    QString programFolder;
-
     void pickMode(int mode);
     void openHowToPlay();
     // Menu "记录" › "练习记录": every opening of the record window comes

@@ -21,7 +21,6 @@ using namespace e2e;
 
 namespace {
 
-const QRgb questionYellow = qRgb(0xff, 0xff, 0x00);
 
 constexpr int clientWidth = 599;
 constexpr int topBarHeight = 32;
@@ -40,8 +39,6 @@ private:
     // The window's client area below the menu bar, as the screen shows it.
     QImage client() const;
     QImage playfield() const { return client().copy(QRect(QPoint(0, topBarHeight), playfieldSize)); }
-    bool ballShown(const QImage &screen, int ball) const;
-    bool questionShown(const QImage &screen) const;
     bool planeOnItsPath(const QImage &screen, const QImage &background, QString *found) const;
 
     Game game;
@@ -64,37 +61,13 @@ QImage PlayTest::client() const
     return grab(QRect(origin, QSize(clientWidth, topBarHeight + playfieldSize.height())));
 }
 
-bool PlayTest::ballShown(const QImage &screen, int ball) const
-{
-    const QRect square(240 + 16 * ball, 8, 16, 16);
-    for (int y = square.top(); y <= square.bottom(); ++y)
-        for (int x = square.left(); x <= square.right(); ++x)
-            if (!isTopBarBlue(screen.pixel(x, y)))
-                return true;
-    return false;
-}
-
-bool PlayTest::questionShown(const QImage &screen) const
-{
-    for (int y = 8; y < 25; ++y)
-        for (int x = 8; x < 65; ++x)
-            if ((screen.pixel(x, y) | 0xff000000) == questionYellow)
-                return true;
-    return false;
-}
-
 bool PlayTest::planeOnItsPath(const QImage &screen, const QImage &background, QString *found) const
 {
     const QImage mask = pelorin::Assets::picture(pelorin::Picture::PlaneMask).convertToFormat(QImage::Format_RGB32);
     const QImage image = pelorin::Assets::picture(pelorin::Picture::Plane).convertToFormat(QImage::Format_RGB32);
     const QRect visible(0, 0, clientWidth, playfieldSize.height());
 
-    QList<QPoint> path;
-    for (int k = 0; k <= 55; ++k)
-        path.append({10 * k, 3 * k});
-    for (int column = 0; column < 12; ++column)
-        for (int y = 15 * column; y <= 330; y += 10)
-            path.append({50 * column, y});
+    const QList<QPoint> path = planeLabelPath();
 
     // The share of the sprite's shape that differs from the screen.
     auto mismatch = [&](QPoint label, int *shapePixels) {
@@ -153,7 +126,7 @@ void PlayTest::playsAGameToTheEnd()
     const QImage background = playfield();
     QVERIFY(!questionShown(idle));
     for (int ball = 0; ball < 5; ++ball)
-        QVERIFY(!ballShown(idle, ball));
+        QVERIFY(!lifeBallShown(idle, ball));
     QVERIFY(background.pixel(25, houseRowY + 12) != background.pixel(25, houseRowY - 20));
 
     // The first mode through the menu: a click opens "开始", keys pick "演示".
@@ -167,7 +140,7 @@ void PlayTest::playsAGameToTheEnd()
 
     const QImage playing = client();
     for (int ball = 0; ball < 5; ++ball)
-        QVERIFY2(ballShown(playing, ball), qPrintable(QString("ball %1 missing").arg(ball)));
+        QVERIFY2(lifeBallShown(playing, ball), qPrintable(QString("ball %1 missing").arg(ball)));
 
     // Between two ticks the plane is where the rules put it: its sprite
     // 18 pixels left of the label, at (10k, 3k) after k ticks while it
@@ -182,14 +155,14 @@ void PlayTest::playsAGameToTheEnd()
     for (int i = 0; i < wrongKeys.size(); ++i) {
         pressKey(wrongKeys[i]);
         const int ball = 4 - i;
-        QTRY_VERIFY2_WITH_TIMEOUT(!ballShown(client(), ball), qPrintable(QString("ball %1 still shown").arg(ball)), 3000);
-        QVERIFY(ballShown(client(), 0));
+        QTRY_VERIFY2_WITH_TIMEOUT(!lifeBallShown(client(), ball), qPrintable(QString("ball %1 still shown").arg(ball)), 3000);
+        QVERIFY(lifeBallShown(client(), 0));
     }
 
     // The fifth ends the game: no ball left, the high-score window opens,
     // and the plane has left the playfield.
     pressKey("F5");
-    QTRY_VERIFY_WITH_TIMEOUT(!ballShown(client(), 0), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!lifeBallShown(client(), 0), 3000);
     const QString scoresWindow = findWindow(QStringLiteral("^排行榜$"));
     QVERIFY2(!scoresWindow.isEmpty(), "the high-score window did not open");
     const QRect covered = windowRect(scoresWindow).translated(-origin - QPoint(0, topBarHeight));

@@ -61,7 +61,6 @@ private:
     QImage client() const { return grab(QRect(origin, QSize(clientWidth, topBarHeight + playfieldHeight))); }
     QImage houseRow() const { return client().copy(0, houseRowY, clientWidth, 25); }
     QImage score() const { return client().copy(450, 6, 80, 27); }
-    bool questionShown() const;
     void clickAt(QPoint point);
     void openStartMenu() { clickAt(origin - QPoint(-20, 10)); }
 
@@ -75,16 +74,6 @@ void WindowManagerTest::initTestCase()
     QString failure;
     windowId = game.start(&failure);
     QVERIFY2(!windowId.isEmpty(), qPrintable(failure));
-}
-
-bool WindowManagerTest::questionShown() const
-{
-    const QImage now = client();
-    for (int y = 8; y < 25; ++y)
-        for (int x = 8; x < 65; ++x)
-            if ((now.pixel(x, y) | 0xff000000) == qRgb(0xff, 0xff, 0x00))
-                return true;
-    return false;
 }
 
 void WindowManagerTest::clickAt(QPoint point)
@@ -109,7 +98,7 @@ void WindowManagerTest::readingTheHelpPausesTheGame()
     QTRY_VERIFY_WITH_TIMEOUT(client().pixel(30, 10) != client().pixel(400, 10), 5000);
     pressKey("Down");
     pressKey("Return");
-    QTRY_VERIFY_WITH_TIMEOUT(questionShown(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(questionShown(client()), 5000);
     const QImage housesBefore = houseRow();
     const QImage scoreBefore = score();
 

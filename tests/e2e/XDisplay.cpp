@@ -21,6 +21,36 @@ bool isTopBarBlue(QRgb pixel)
     return pixel == topBarBlue || pixel == ballSquareBlue;
 }
 
+bool lifeBallShown(const QImage &client, int ball, int zoom)
+{
+    const QRect square(zoom * (240 + 16 * ball), zoom * 8, zoom * 16, zoom * 16);
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x)
+            if (!isTopBarBlue(client.pixel(x, y)))
+                return true;
+    return false;
+}
+
+bool questionShown(const QImage &client)
+{
+    for (int y = 8; y < 25; ++y)
+        for (int x = 8; x < 65; ++x)
+            if ((client.pixel(x, y) | 0xff000000) == qRgb(0xff, 0xff, 0x00))
+                return true;
+    return false;
+}
+
+QList<QPoint> planeLabelPath()
+{
+    QList<QPoint> path;
+    for (int k = 0; k <= 55; ++k)
+        path.append({10 * k, 3 * k});
+    for (int column = 0; column < 12; ++column)
+        for (int y = 15 * column; y <= 330; y += 10)
+            path.append({50 * column, y});
+    return path;
+}
+
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;

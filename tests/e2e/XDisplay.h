@@ -6,6 +6,7 @@
 // Helpers for the end-to-end tests: the game's windows on a real X display,
 // found and driven with xdotool and read from the screen's pixels.
 #include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QPoint>
 #include <QRect>
@@ -31,6 +32,15 @@ QRect windowRect(const QString &window);
 QPoint clientOrigin(const QString &mainWindow);
 
 bool isTopBarBlue(QRgb pixel);
+
+// What the game's client area shows (as grabbed, at the window's zoom): a
+// life ball in its square, the question in yellow in the top bar.
+bool lifeBallShown(const QImage &client, int ball, int zoom = 1);
+bool questionShown(const QImage &client);
+
+// The plane label's top-left at each flight tick of any plane: (10k, 3k)
+// while it crosses, then down its column's left edge.
+QList<QPoint> planeLabelPath();
 
 // What the screen shows in the rectangle.
 QImage grab(const QRect &rect);

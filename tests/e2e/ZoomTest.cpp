@@ -49,7 +49,6 @@ private:
     void pickFirstMode();
     // The game's client area below the menu bar, as the screen shows it.
     QRect gameArea() const;
-    bool ballShown(const QImage &game, int ball, int zoom) const;
     bool planeDoubled(const QImage &game, QString *found) const;
 
     Game game;
@@ -103,16 +102,6 @@ void ZoomTest::pickFirstMode()
     xdotool({"mousemove", "5", "1075"});
 }
 
-bool ZoomTest::ballShown(const QImage &game, int ball, int zoom) const
-{
-    const QRect square(zoom * (240 + 16 * ball), zoom * 8, zoom * 16, zoom * 16);
-    for (int y = square.top(); y <= square.bottom(); ++y)
-        for (int x = square.left(); x <= square.right(); ++x)
-            if (!isTopBarBlue(game.pixel(x, y)))
-                return true;
-    return false;
-}
-
 bool ZoomTest::planeDoubled(const QImage &game, QString *found) const
 {
     // The playfield at 1x with the plane painted where the rules put it,
@@ -124,12 +113,7 @@ bool ZoomTest::planeDoubled(const QImage &game, QString *found) const
     const QRect visible(0, 0, clientSize.width(), clientSize.height() - topBarHeight);
     const QImage playfield = game.copy(QRect(0, 2 * topBarHeight, 2 * visible.width(), 2 * visible.height()));
 
-    QList<QPoint> path;
-    for (int k = 0; k <= 55; ++k)
-        path.append({10 * k, 3 * k});
-    for (int column = 0; column < 12; ++column)
-        for (int y = 15 * column; y <= 330; y += 10)
-            path.append({50 * column, y});
+    const QList<QPoint> path = planeLabelPath();
 
     int bestShape = 0;
     int bestDiffering = -1;
@@ -178,9 +162,9 @@ void ZoomTest::doubleSizeFromTheMenu()
 
     xdotool({"windowfocus", "--sync", windowId});
     pickFirstMode();
-    QTRY_VERIFY_WITH_TIMEOUT(ballShown(grab(gameArea()), 0, 2), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(lifeBallShown(grab(gameArea()), 0, 2), 5000);
     for (int ball = 0; ball < 5; ++ball)
-        QVERIFY(ballShown(grab(gameArea()), ball, 2));
+        QVERIFY(lifeBallShown(grab(gameArea()), ball, 2));
 
     QString found;
     QTRY_VERIFY2_WITH_TIMEOUT(planeDoubled(grab(gameArea()), &found), qPrintable(found), 5000);
@@ -226,12 +210,12 @@ void ZoomTest::f11GoesBackWithoutCostingALife()
     QVERIFY(!run("xprop", {"-id", windowId, "_NET_WM_STATE"}).contains("_NET_WM_STATE_FULLSCREEN"));
     QTRY_VERIFY_WITH_TIMEOUT(isTopBarBlue(grab(gameArea()).pixel(2, 0)), 5000);
     for (int ball = 0; ball < 5; ++ball)
-        QVERIFY2(ballShown(grab(gameArea()), ball, 2), qPrintable(QString("ball %1 lost").arg(ball)));
+        QVERIFY2(lifeBallShown(grab(gameArea()), ball, 2), qPrintable(QString("ball %1 lost").arg(ball)));
 
     // Esc is still a wrong answer: the keys reach the game, F11 was none.
     pressKey("Escape");
-    QTRY_VERIFY_WITH_TIMEOUT(!ballShown(grab(gameArea()), 4, 2), 3000);
-    QVERIFY(ballShown(grab(gameArea()), 3, 2));
+    QTRY_VERIFY_WITH_TIMEOUT(!lifeBallShown(grab(gameArea()), 4, 2), 3000);
+    QVERIFY(lifeBallShown(grab(gameArea()), 3, 2));
 
     // The size is remembered for the next run.
     QFile settings(QDir::homePath() + "/.config/pelorin/pelorin.conf");

@@ -152,6 +152,12 @@ void PauseTest::leavingTheWindowPauses()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QVERIFY(window->paused());
+
+    // Minimising pauses too.
+    window->resumeGame();
+    expectPaused(false);
+    window->showMinimized();
+    QTRY_VERIFY(window->paused());
 }
 
 void PauseTest::pauseAskedInsideACrashHoldsTheNextPlane()
