@@ -41,7 +41,9 @@ protected:
         deepest = qMax(deepest, depth_);
         player_.play(sounds[played % 4]);
         ++played;
-        if (played % 5 == 0) {
+        // Nested no deeper than a few pauses, as in the game: on a busy
+        // machine an unbounded nest would overflow the stack first.
+        if (played % 5 == 0 && depth_ < maximumDepth) {
             QElapsedTimer paused;
             paused.start();
             while (paused.elapsed() < 2)
@@ -52,6 +54,8 @@ protected:
     }
 
 private:
+    static constexpr int maximumDepth = 6;
+
     SoundPlayer &player_;
     int depth_ = 0;
 };
