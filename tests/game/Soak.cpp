@@ -2,17 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Plays the rules for a long time on a seeded random stream of flight ticks,
-// missile ticks, keys and menu picks, with more of them injected inside the
-// crash and hit pauses, and checks the invariants after every event.
-//   game_soak --flight-ticks N --seed S
+// missile ticks, keys and menu picks, with more of them arriving while the
+// crash and hit sequences wait, and checks the invariants after every event.
+//   game_soak --flight-ticks N --seed S [--trace]
+// --trace also prints a fingerprint of every call the rules made (ViewTrace.h).
 #include "GameRules.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
+#include "ViewTrace.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 
 using namespace pelorin;
@@ -30,40 +33,93 @@ struct Figures {
     long long housesFallen = 0;
 };
 
-// A view that checks, as the rules act on it, that nothing flies while no
-// game is being played.
+// The calls a trace tells apart.
+enum Call {
+    SetVisible = 1, Move, SetCaption, SetModeChecked, SetTimerEnabled, SetTimerInterval, FocusTopBar,
+    ClearPlayfield, DrawSprite, PlaySound, ShowHighScores, Pause, ProcessEvents,
+    GameStarted, GameAbandoned, PlaneLaunched, RightAnswer, WrongKey, PlaneCrashed, GameOver,
+};
+
+int number(auto value) { return static_cast<int>(value); }
+
+// A view that traces every call and checks, as the rules act on it, that
+// nothing flies while no game is being played.
 class SoakView : public RecordingView {
 public:
     const GameRules *rules = nullptr;
     std::string failure;
+    ViewTrace trace;
+    // A sequence begins to wait: what arrives meanwhile is chosen now.
+    std::function<void()> onWait;
 
     void setVisible(Element element, int index, bool visible) override
     {
+        trace.game(SetVisible, {number(element), index, visible});
         if (element == Element::House && !visible && !rules->state().playing)
             fail("a house fell while no game was being played");
         RecordingView::setVisible(element, index, visible);
         houseHides.clear();
     }
+    void move(Element element, float x, float y) override
+    {
+        trace.game(Move, {number(element), ViewTrace::bits(x), ViewTrace::bits(y)});
+        RecordingView::move(element, x, y);
+    }
+    void setCaption(Caption caption, const std::string &text) override
+    {
+        trace.game(SetCaption, {number(caption)}, text);
+        RecordingView::setCaption(caption, text);
+    }
+    void setModeChecked(int mode, bool checked) override
+    {
+        trace.game(SetModeChecked, {mode, checked});
+        RecordingView::setModeChecked(mode, checked);
+    }
     void setTimerEnabled(Timer timer, bool enabled) override
     {
+        trace.game(SetTimerEnabled, {number(timer), enabled});
         if (enabled && !rules->state().playing)
             fail("a timer was started while no game was being played");
         RecordingView::setTimerEnabled(timer, enabled);
     }
+    void setTimerInterval(Timer timer, int milliseconds) override
+    {
+        trace.game(SetTimerInterval, {number(timer), milliseconds});
+        RecordingView::setTimerInterval(timer, milliseconds);
+    }
+    void focusTopBarAndPreviewKeys() override
+    {
+        trace.game(FocusTopBar);
+        RecordingView::focusTopBarAndPreviewKeys();
+    }
+    void clearPlayfield() override
+    {
+        trace.game(ClearPlayfield);
+        ++clears;
+    }
+    void drawSprite(Sprite sprite, int x, int y) override { trace.game(DrawSprite, {number(sprite), x, y}); }
+    void playSound(Sound sound) override { trace.game(PlaySound, {number(sound)}); }
     void showHighScores(int mode, std::int32_t newScore) override
     {
+        trace.game(ShowHighScores, {mode, newScore});
         if (rules->state().playing)
             fail("the high scores were shown during a game");
         if (shownSinceStart)
             fail("the high scores were shown twice for one game");
         shownSinceStart = true;
-        RecordingView::showHighScores(mode, newScore);
-        highScores.clear();
         ++shows;
     }
-    void drawSprite(Sprite, int, int) override {}
-    void playSound(Sound) override {}
-    void pause(int) override {}
+    void pause(int milliseconds) override
+    {
+        trace.wait(Pause, {milliseconds});
+        if (onWait)
+            onWait();
+    }
+    void processEvents() override
+    {
+        trace.wait(ProcessEvents);
+        RecordingView::processEvents();
+    }
 
     void fail(const char *what)
     {
@@ -75,6 +131,33 @@ public:
     long long shows = 0;
 };
 
+// The practice record's story goes into the trace too.
+class TracingListener : public PracticeListener {
+public:
+    explicit TracingListener(ViewTrace &trace) : trace_(trace) {}
+
+    void gameStarted(int mode) override { trace_.game(GameStarted, {mode}); }
+    void gameAbandoned() override { trace_.game(GameAbandoned); }
+    void planeLaunched(const std::string &question, const std::string &answer) override
+    {
+        trace_.game(PlaneLaunched, {}, question + "=" + answer);
+    }
+    void rightAnswer(std::int32_t score) override { trace_.game(RightAnswer, {score}); }
+    void wrongKey(const std::string &typed) override { trace_.game(WrongKey, {}, typed); }
+    void planeCrashed(int house) override { trace_.game(PlaneCrashed, {house}); }
+    void gameOver(std::int32_t score) override { trace_.game(GameOver, {score}); }
+
+private:
+    ViewTrace &trace_;
+};
+
+// Something a child does, or a timer does, while a sequence waits.
+struct Arrival {
+    enum class Kind { Key, MenuPick, FlightTick, MissileTick };
+    Kind kind;
+    int value = 0; // the key's code, or the mode picked
+};
+
 class Soak {
 public:
     Soak(long long flightTickTarget, std::uint64_t seed)
@@ -83,7 +166,9 @@ public:
         , numbers_(seed ^ 0x5eed)
     {
         view_.rules = &rules_;
-        view_.onProcessEvents = [this] { injectDuringPause(); };
+        view_.onWait = [this] { arrivalsDuringWait(); };
+        view_.onProcessEvents = [this] { deliverArrivals(); };
+        rules_.setPracticeListener(&listener_);
         rules_.setStartupValues();
     }
 
@@ -99,6 +184,7 @@ public:
 
     const Figures &figures() const { return figures_; }
     long long gameOvers() const { return view_.shows; }
+    const ViewTrace &trace() const { return view_.trace; }
 
 private:
     int chance(int outOf) { return static_cast<int>(events_.nextBits() % static_cast<std::uint64_t>(outOf)); }
@@ -125,6 +211,8 @@ private:
         } else {
             flightTick();
         }
+        // What arrived in a wait that let no events in is handled now.
+        deliverArrivals();
     }
 
     void flightTick()
@@ -145,53 +233,91 @@ private:
 
     void pickMode()
     {
+        choosePlayer();
+        startGame(1 + chance(5));
+    }
+    // Each game gets a player of its own: how often a key is pressed, and how
+    // often it is the right digit.
+    void choosePlayer()
+    {
+        keysPerMille_ = 10 + chance(290);
+        rightPercent_ = chance(100);
+    }
+    void startGame(int mode)
+    {
         ++figures_.menuPicks;
         ++figures_.gamesStarted;
         view_.shownSinceStart = false;
-        // Each game gets a player of its own: how often a key is pressed,
-        // and how often it is the right digit.
-        keysPerMille_ = 10 + chance(290);
-        rightPercent_ = chance(100);
-        rules_.pickMode(1 + chance(5));
+        rules_.pickMode(mode);
     }
 
-    // Mostly the right digits, sometimes a wrong or an odd key.
     void pressKey()
     {
         ++figures_.keys;
-        const std::string &answer = rules_.state().expectedAnswer;
-        const std::size_t typed = rules_.state().typedDigits.size();
+        rules_.keyDown(chooseKey(rules_.state().expectedAnswer, rules_.state().typedDigits.size()), 0);
+    }
+    // Mostly the right digit after `typed` digits, sometimes a wrong or an odd key.
+    int chooseKey(const std::string &answer, std::size_t typed)
+    {
         const int roll = chance(100);
-        int code;
         if (roll < rightPercent_ && typed < answer.size() && answer[typed] >= '0' && answer[typed] <= '9')
-            code = (chance(2) ? 48 : 96) + (answer[typed] - '0');
-        else if (roll < rightPercent_ + (100 - rightPercent_) * 3 / 4)
-            code = 48 + chance(10);
-        else
-            code = chance(256);
-        rules_.keyDown(code, 0);
+            return (chance(2) ? 48 : 96) + (answer[typed] - '0');
+        if (roll < rightPercent_ + (100 - rightPercent_) * 3 / 4)
+            return 48 + chance(10);
+        return chance(256);
     }
 
-    // Events that arrive while a sequence pauses run inside it; they may
-    // pause again, up to a small depth.
-    void injectDuringPause()
+    // Up to two things arrive while a sequence waits, chosen from what the
+    // screen showed when the wait began: a child types on without seeing the
+    // effect of the keys in between. A timer left running ticks in the wait.
+    void arrivalsDuringWait()
     {
         if (depth_ >= 3)
             return;
-        ++depth_;
+        const GameState &s = rules_.state();
+        const bool missile = view_.timer(Timer::Missile);
+        const bool flying = view_.timer(Timer::Flight);
+        std::size_t typed = s.typedDigits.size();
         const int count = chance(3);
-        for (int i = 0; i < count && failure().empty(); ++i) {
+        for (int i = 0; i < count; ++i) {
             ++figures_.events;
             const int roll = chance(100);
-            if (roll < 5)
-                pickMode();
-            else if (roll < 15 && view_.timer(Timer::Missile)) {
+            if (roll < 5) {
+                choosePlayer();
+                arrivals_.push_back({Arrival::Kind::MenuPick, 1 + chance(5)});
+            } else if (roll < 15 && missile) {
+                arrivals_.push_back({Arrival::Kind::MissileTick});
+            } else if (roll < 20 && flying) {
+                arrivals_.push_back({Arrival::Kind::FlightTick});
+            } else {
+                arrivals_.push_back({Arrival::Kind::Key, chooseKey(s.expectedAnswer, typed++)});
+            }
+        }
+    }
+
+    // The rules let events in: what arrived is handled, in order.
+    void deliverArrivals()
+    {
+        ++depth_;
+        while (!arrivals_.empty() && failure().empty()) {
+            const Arrival arrival = arrivals_.front();
+            arrivals_.pop_front();
+            switch (arrival.kind) {
+            case Arrival::Kind::Key:
+                ++figures_.keys;
+                rules_.keyDown(arrival.value, 0);
+                break;
+            case Arrival::Kind::MenuPick:
+                startGame(arrival.value);
+                break;
+            case Arrival::Kind::FlightTick:
+                flightTick();
+                break;
+            case Arrival::Kind::MissileTick:
                 ++figures_.missileTicks;
                 rules_.missileTick();
-            } else if (roll < 20 && view_.timer(Timer::Flight))
-                flightTick();
-            else
-                pressKey();
+                break;
+            }
             check();
         }
         --depth_;
@@ -227,8 +353,10 @@ private:
     SeededRandom events_;
     SeededRandom numbers_;
     SoakView view_;
+    TracingListener listener_{view_.trace};
     GameRules rules_{view_, numbers_};
     Figures figures_;
+    std::deque<Arrival> arrivals_;
     int depth_ = 0;
     int keysPerMille_ = 100;
     int rightPercent_ = 50;
@@ -240,11 +368,14 @@ int main(int argc, char **argv)
 {
     long long flightTicks = 1000000;
     std::uint64_t seed = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--flight-ticks") == 0)
-            flightTicks = std::atoll(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--seed") == 0)
-            seed = std::strtoull(argv[i + 1], nullptr, 10);
+    bool trace = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--trace") == 0)
+            trace = true;
+        else if (i + 1 < argc && std::strcmp(argv[i], "--flight-ticks") == 0)
+            flightTicks = std::atoll(argv[++i]);
+        else if (i + 1 < argc && std::strcmp(argv[i], "--seed") == 0)
+            seed = std::strtoull(argv[++i], nullptr, 10);
     }
 
     const auto start = std::chrono::steady_clock::now();
@@ -256,5 +387,11 @@ int main(int argc, char **argv)
                 "%lld menu picks, %lld games started, %lld game overs, %lld houses fallen, %.2f s: %s\n",
                 static_cast<unsigned long long>(seed), f.events, f.flightTicks, f.missileTicks, f.keys, f.menuPicks,
                 f.gamesStarted, soak.gameOvers(), f.housesFallen, seconds, result == 0 ? "all invariants held" : "FAILED");
+    if (trace) {
+        const ViewTrace &t = soak.trace();
+        std::printf("trace seed %llu: game %016llx (%lld calls), every call %016llx (%lld calls)\n",
+                    static_cast<unsigned long long>(seed), static_cast<unsigned long long>(t.gameHash()),
+                    t.gameCalls(), static_cast<unsigned long long>(t.everyCallHash()), t.everyCall());
+    }
     return result;
 }
