@@ -3,7 +3,8 @@
 
 // Plays the rules for a long time on a seeded random stream of flight ticks,
 // missile ticks, keys and menu picks, with more of them arriving while the
-// crash and hit sequences wait, and checks the invariants after every event.
+// crash and hit sequences wait, and checks the invariants after every event
+// and every step of a sequence.
 //   game_soak --flight-ticks N --seed S [--trace]
 // --trace also prints a fingerprint of every call the rules made (ViewTrace.h).
 #include "GameRules.h"
@@ -29,28 +30,28 @@ struct Figures {
     long long missileTicks = 0;
     long long keys = 0;
     long long menuPicks = 0;
-    long long gamesStarted = 0;
-    long long housesFallen = 0;
 };
 
-// The calls a trace tells apart.
+// The calls a trace tells apart. A call keeps its number, so that traces
+// compare with those taken before; 12 and 13 were the old blocking pause and
+// event pump of the sequences.
 enum Call {
     SetVisible = 1, Move, SetCaption, SetModeChecked, SetTimerEnabled, SetTimerInterval, FocusTopBar,
-    ClearPlayfield, DrawSprite, PlaySound, ShowHighScores, Pause, ProcessEvents,
-    GameStarted, GameAbandoned, PlaneLaunched, RightAnswer, WrongKey, PlaneCrashed, GameOver,
+    ClearPlayfield, DrawSprite, PlaySound, ShowHighScores,
+    GameStarted = 14, GameAbandoned, PlaneLaunched, RightAnswer, WrongKey, PlaneCrashed, GameOver,
+    WaitForSequenceStep, WindowHearsGameStarted, WindowHearsGameEnded,
 };
 
 int number(auto value) { return static_cast<int>(value); }
 
-// A view that traces every call and checks, as the rules act on it, that
-// nothing flies while no game is being played.
-class SoakView : public RecordingView {
+// A view, and the window's ear for games starting and ending, that traces
+// every call and checks, as the rules act on it, that nothing flies while no
+// game is being played.
+class SoakView : public RecordingView, public GameListener {
 public:
     const GameRules *rules = nullptr;
     std::string failure;
     ViewTrace trace;
-    // A sequence begins to wait: what arrives meanwhile is chosen now.
-    std::function<void()> onWait;
 
     void setVisible(Element element, int index, bool visible) override
     {
@@ -109,16 +110,31 @@ public:
         shownSinceStart = true;
         ++shows;
     }
-    void pause(int milliseconds) override
+    void waitForSequenceStep(int milliseconds) override
     {
-        trace.wait(Pause, {milliseconds});
-        if (onWait)
-            onWait();
+        trace.outsideGame(WaitForSequenceStep, {milliseconds});
+        if (!rules->state().playing)
+            fail("a sequence waited while no game was being played");
+        if (waiting)
+            fail("a sequence waited twice at once");
+        RecordingView::waitForSequenceStep(milliseconds);
     }
-    void processEvents() override
+
+    void gameStarted() override
     {
-        trace.wait(ProcessEvents);
-        RecordingView::processEvents();
+        trace.outsideGame(WindowHearsGameStarted);
+        if (!rules->state().playing)
+            fail("the window heard of a game start while no game was being played");
+        playing = true;
+        shownSinceStart = false;
+        ++started;
+    }
+    void gameEnded() override
+    {
+        trace.outsideGame(WindowHearsGameEnded);
+        if (rules->state().playing || !shownSinceStart)
+            fail("the window heard of a game's end before it ended");
+        playing = false;
     }
 
     void fail(const char *what)
@@ -129,6 +145,9 @@ public:
 
     bool shownSinceStart = false;
     long long shows = 0;
+    // Whether a game runs, as the window hears it.
+    bool playing = false;
+    long long started = 0;
 };
 
 // The practice record's story goes into the trace too.
@@ -144,8 +163,14 @@ public:
     }
     void rightAnswer(std::int32_t score) override { trace_.game(RightAnswer, {score}); }
     void wrongKey(const std::string &typed) override { trace_.game(WrongKey, {}, typed); }
-    void planeCrashed(int house) override { trace_.game(PlaneCrashed, {house}); }
+    void planeCrashed(int house) override
+    {
+        trace_.game(PlaneCrashed, {house});
+        ++crashes;
+    }
     void gameOver(std::int32_t score) override { trace_.game(GameOver, {score}); }
+
+    long long crashes = 0;
 
 private:
     ViewTrace &trace_;
@@ -166,9 +191,8 @@ public:
         , numbers_(seed ^ 0x5eed)
     {
         view_.rules = &rules_;
-        view_.onWait = [this] { arrivalsDuringWait(); };
-        view_.onProcessEvents = [this] { deliverArrivals(); };
         rules_.setPracticeListener(&listener_);
+        rules_.setGameListener(&view_);
         rules_.setStartupValues();
     }
 
@@ -184,6 +208,8 @@ public:
 
     const Figures &figures() const { return figures_; }
     long long gameOvers() const { return view_.shows; }
+    long long gamesStarted() const { return view_.started; }
+    long long planesCrashed() const { return listener_.crashes; }
     const ViewTrace &trace() const { return view_.trace; }
 
 private:
@@ -211,24 +237,26 @@ private:
         } else {
             flightTick();
         }
-        // What arrived in a wait that let no events in is handled now.
-        deliverArrivals();
+        letWaitsEnd();
     }
 
     void flightTick()
     {
         ++figures_.flightTicks;
-        const auto fallenBefore = countFallen();
         rules_.flightTick();
-        figures_.housesFallen += countFallen() > fallenBefore ? 1 : 0;
     }
 
-    int countFallen() const
+    // While a sequence waits, what arrives is held by the rules; then the
+    // wait ends and the next step runs, which may wait again.
+    void letWaitsEnd()
     {
-        int fallen = 0;
-        for (int i = 0; i < rules_.state().columnCount; ++i)
-            fallen += rules_.state().houseDestroyed[i] ? 1 : 0;
-        return fallen;
+        while (view_.waiting && failure().empty()) {
+            arrivalsDuringWait();
+            deliverArrivals();
+            view_.waiting = false;
+            rules_.sequenceStep();
+            check();
+        }
     }
 
     void pickMode()
@@ -246,8 +274,6 @@ private:
     void startGame(int mode)
     {
         ++figures_.menuPicks;
-        ++figures_.gamesStarted;
-        view_.shownSinceStart = false;
         rules_.pickMode(mode);
     }
 
@@ -272,8 +298,6 @@ private:
     // effect of the keys in between. A timer left running ticks in the wait.
     void arrivalsDuringWait()
     {
-        if (depth_ >= 3)
-            return;
         const GameState &s = rules_.state();
         const bool missile = view_.timer(Timer::Missile);
         const bool flying = view_.timer(Timer::Flight);
@@ -295,10 +319,9 @@ private:
         }
     }
 
-    // The rules let events in: what arrived is handled, in order.
+    // What arrives goes to the rules, which hold it while the sequence waits.
     void deliverArrivals()
     {
-        ++depth_;
         while (!arrivals_.empty() && failure().empty()) {
             const Arrival arrival = arrivals_.front();
             arrivals_.pop_front();
@@ -320,7 +343,6 @@ private:
             }
             check();
         }
-        --depth_;
     }
 
     const std::string &failure() const { return view_.failure; }
@@ -336,12 +358,14 @@ private:
             if (s.houseDestroyed[i])
                 view_.fail("a column beyond the twelve was marked destroyed");
         }
-        if (!s.playing && (view_.timer(Timer::Flight) || view_.timer(Timer::Missile)))
+        if (!s.playing && (view_.timer(Timer::Flight) || view_.timer(Timer::Missile) || view_.waiting))
             view_.fail("a timer runs while no game is being played");
         // Playing ends only in endGame; together with the check in
         // showHighScores this makes one high-score window per game over.
-        if (!s.playing && figures_.gamesStarted > 0 && !view_.shownSinceStart)
+        if (!s.playing && view_.started > 0 && !view_.shownSinceStart)
             view_.fail("a game ended without showing the high scores");
+        if (view_.playing != s.playing)
+            view_.fail("the window's idea of a game being played is not the rules'");
         if (!failure().empty()) {
             std::fprintf(stderr, "invariant broken after %lld events: %s\n", figures_.events, failure().c_str());
             return false;
@@ -357,7 +381,6 @@ private:
     GameRules rules_{view_, numbers_};
     Figures figures_;
     std::deque<Arrival> arrivals_;
-    int depth_ = 0;
     int keysPerMille_ = 100;
     int rightPercent_ = 50;
 };
@@ -384,9 +407,9 @@ int main(int argc, char **argv)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const Figures &f = soak.figures();
     std::printf("soak seed %llu: %lld events, %lld flight ticks, %lld missile ticks, %lld keys, "
-                "%lld menu picks, %lld games started, %lld game overs, %lld houses fallen, %.2f s: %s\n",
+                "%lld menu picks, %lld games started, %lld game overs, %lld planes crashed, %.2f s: %s\n",
                 static_cast<unsigned long long>(seed), f.events, f.flightTicks, f.missileTicks, f.keys, f.menuPicks,
-                f.gamesStarted, soak.gameOvers(), f.housesFallen, seconds, result == 0 ? "all invariants held" : "FAILED");
+                soak.gamesStarted(), soak.gameOvers(), soak.planesCrashed(), seconds, result == 0 ? "all invariants held" : "FAILED");
     if (trace) {
         const ViewTrace &t = soak.trace();
         std::printf("trace seed %llu: game %016llx (%lld calls), every call %016llx (%lld calls)\n",

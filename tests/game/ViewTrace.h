@@ -11,19 +11,20 @@
 namespace pelorin::fakes {
 
 // A fingerprint of everything the rules did to the world, in order: two
-// FNV-1a hashes, one of every call and one that leaves out the calls that
-// only time a sequence's waits. Two runs whose game hashes agree showed the
-// same frames, captions, timers, sounds and top tens in the same order.
+// FNV-1a hashes, one of every call and one of the game alone, without the
+// calls that time a sequence's waits or tell the window that a game started
+// or ended. Two runs whose game hashes agree showed the same frames,
+// captions, timers, sounds and top tens in the same order.
 class ViewTrace {
 public:
-    // Every call but a wait's timing goes into both hashes.
+    // What the player sees and hears, and the practice record's story: both hashes.
     void game(int call, std::initializer_list<std::int64_t> values = {}, std::string_view text = {})
     {
         add(call, values, true);
         mix(text, true);
     }
-    // A sequence's waits: only in the hash of every call.
-    void wait(int call, std::initializer_list<std::int64_t> values = {}) { add(call, values, false); }
+    // A sequence's waits and the window's notices: only in the hash of every call.
+    void outsideGame(int call, std::initializer_list<std::int64_t> values = {}) { add(call, values, false); }
 
     static std::int64_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 
