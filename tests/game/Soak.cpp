@@ -7,7 +7,7 @@
 // and every step of a sequence.
 //   game_soak --flight-ticks N --seed S [--trace]
 // --trace also prints a fingerprint of every call the rules made (ViewTrace.h).
-#include "GameRules.h"
+#include "game/GameRules.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
 #include "ViewTrace.h"
