@@ -85,6 +85,9 @@ std::vector<PlannedPlane> planRound(const FactRecord &record, PracticeSets sets,
     const int newCount = std::min({shape.mostNew, static_cast<int>(pools.notLearned.size()),
                                    (shape.planes - reviews) / std::max(blockPlanes, 1)});
 
+    // Due reviews that find no room of their own come first among the known.
+    pools.known.insert(pools.known.begin(), pools.due.begin() + reviews, pools.due.end());
+
     std::vector<PlannedPlane> plan;
     for (int i = 0; i < reviews; ++i)
         plan.push_back({pools.due[static_cast<std::size_t>(i)], PlaneRole::Review});

@@ -48,7 +48,8 @@ struct PlannedPlane {
 //   knows and asked twice. The sums missed most recently come first, then
 //   those answered slowly, then the never asked in the sets' order;
 // - then known sums up to the round's size.
-// Known sums are learned ones, the soonest due first. A child who knows too
+// Known sums are learned ones: the due reviews that found no room of their
+// own, then the others, the soonest due first. A child who knows too
 // few (a new player) gets sums answered right but slowly, then never-asked
 // ones, which find out what the child already knows.
 std::vector<PlannedPlane> planRound(const FactRecord &record, PracticeSets sets, Day today,
