@@ -52,7 +52,7 @@ std::optional<FactId> PracticeRound::returnDue() const
 {
     const Return *due = nullptr;
     for (const Return &entry : returns_) {
-        if (entry.plane <= planesLaunched_ && entry.fact != lastLaunched_ && (!due || entry.plane < due->plane))
+        if (entry.plane <= planesLaunched_ && (!due || entry.plane < due->plane))
             due = &entry;
     }
     if (!due)
