@@ -92,33 +92,31 @@ std::vector<PlannedPlane> planRound(const FactRecord &record, PracticeSets sets,
     for (int i = 0; i < reviews; ++i)
         plan.push_back({pools.due[static_cast<std::size_t>(i)], PlaneRole::Review});
 
-    const auto takeKnown = [&](FactId except) -> std::optional<FactId> {
-        while (!pools.known.empty()) {
-            const FactId fact = pools.known.front();
-            pools.known.pop_front();
-            if (fact != except)
-                return fact;
-        }
-        return std::nullopt;
-    };
     const std::vector<FactId> chosen(pools.notLearned.begin(), pools.notLearned.begin() + newCount);
     std::erase_if(pools.known, [&](FactId fact) { return std::ranges::find(chosen, fact) != chosen.end(); });
+    const auto takeKnown = [&]() -> std::optional<PlannedPlane> {
+        if (pools.known.empty())
+            return std::nullopt;
+        const FactId fact = pools.known.front();
+        pools.known.pop_front();
+        return PlannedPlane{fact, record.summary(fact).dueOn(today) ? PlaneRole::Review : PlaneRole::Known};
+    };
     for (const FactId fresh : chosen) {
         plan.push_back({fresh, PlaneRole::New});
         for (int k = 0; k < shape.knownsPerNew; ++k) {
             if (k == 2 && plan.back().fact != fresh)
                 plan.push_back({fresh, PlaneRole::New});
-            if (const auto known = takeKnown(fresh))
-                plan.push_back({*known, PlaneRole::Known});
+            if (const auto known = takeKnown())
+                plan.push_back(*known);
         }
         if (shape.knownsPerNew < 2 && plan.back().fact != fresh)
             plan.push_back({fresh, PlaneRole::New});
     }
     while (static_cast<int>(plan.size()) < shape.planes) {
-        const auto known = takeKnown(-1);
+        const auto known = takeKnown();
         if (!known)
             break;
-        plan.push_back({*known, PlaneRole::Known});
+        plan.push_back(*known);
     }
     return plan;
 }

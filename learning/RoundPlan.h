@@ -28,7 +28,7 @@ struct RoundShape {
 };
 
 enum class PlaneRole {
-    Review, // learned, and its review is due
+    Review, // learned, and its review is due (also when it stands in as a known sum)
     New,    // not yet learned: missed, slow or never asked
     Known,  // learned and not due, or the nearest the child has to one
 };

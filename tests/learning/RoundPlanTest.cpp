@@ -143,9 +143,14 @@ TEST_F(RoundPlan, ManyReviewsStillLeaveRoomForOneNewSum)
     }
 
     const auto planned = planRound(busy, PracticeSets::only({3}), 5, random);
-    EXPECT_EQ(count(planned, PlaneRole::Review), 10);
-    EXPECT_EQ(count(planned, PlaneRole::New), 2); // one sum, asked twice
-    EXPECT_EQ(planned.size(), 15u);
+    ASSERT_EQ(planned.size(), 15u);
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(planned[i].role, PlaneRole::Review) << i;
+    // One new sum, asked twice among three more of the due reviews.
+    EXPECT_EQ(count(planned, PlaneRole::New), 2);
+    EXPECT_EQ(count(planned, PlaneRole::Review), 13);
+    EXPECT_EQ(planned[10].role, PlaneRole::New);
+    EXPECT_EQ(planned[13].fact, planned[10].fact);
 
     // With nothing left to learn, the reviews fill the round.
     const auto reviewsOnly = planRound(busy, PracticeSets::only({3}), 5, random, RoundShape{.mostNew = 0});
