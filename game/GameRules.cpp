@@ -3,6 +3,7 @@
 
 #include "GameRules.h"
 
+#include "Modes.h"
 #include "ProblemSet.h"
 #include "TargetColumns.h"
 
@@ -72,7 +73,7 @@ void GameRules::pickMode(int index)
 {
     if (held(HeldInput::Kind::ModePick, index))
         return;
-    if (index < 1 || index > 5)
+    if (!findMode(index))
         return;
     view_.setModeChecked(state_.mode, false);
     state_.mode = static_cast<std::int16_t>(index);

@@ -30,14 +30,6 @@
 
 namespace pelorin {
 
-namespace {
-
-const char *const modeCaptions[GameElements::modeCount + 1] = {
-    nullptr, "演示", "10以内加法", "10以内减法", "20以内加法", "20以内减法",
-};
-
-} // namespace
-
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     // The record keeps to the top-ten lists' folder. It is chosen, and the
@@ -99,8 +91,9 @@ void MainWindow::createMenu()
 
     startMenu_ = menuBar()->addMenu(QStringLiteral("开始"));
     startMenu_->setObjectName(QStringLiteral("startMenu"));
-    for (int mode = 1; mode <= GameElements::modeCount; ++mode) {
-        QAction *item = startMenu_->addAction(QString::fromUtf8(modeCaptions[mode]));
+    for (const Mode &each : modes) {
+        const int mode = each.number;
+        QAction *item = startMenu_->addAction(QCoreApplication::translate("Modes", each.name));
         item->setObjectName(QStringLiteral("modeAction%1").arg(mode));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, mode] { pickMode(mode); });
