@@ -67,7 +67,7 @@ private:
         int value = 0; // the mode or the key code
     };
     enum class Sequence { None, Crash, Hit };
-    // What the next step does: shows the explosion no more, or launches.
+    // The step after a wait: the explosion cleared away, or the sequence's end.
     enum class Step { None, ClearCrash, EndCrash, ClearHit, EndHit };
 
     void startGame();
