@@ -5,7 +5,7 @@
 
 namespace pelorin {
 
-void GameRules::keyDown(int keyCode, int /*shift*/)
+void GameRules::keyDown(int keyCode)
 {
     if (held(HeldInput::Kind::Key, keyCode))
         return;
@@ -13,16 +13,16 @@ void GameRules::keyDown(int keyCode, int /*shift*/)
         return;
 
     // Main-row digits (48-57) and keypad digits (96-105) both give 0 to 9;
-    // every other key gives some other number by the same rule, so it can
-    // never complete an answer.
+    // every other key gives some other number by the same rule: A gives 17,
+    // which answers 8+9, and Shift -32, which never answers anything.
     const auto code = static_cast<std::int16_t>(keyCode);
     state_.keyValue = static_cast<std::int16_t>(code <= 90 ? code - 48 : code - 96);
-    setTypedText(state_.typedDigits + std::to_string(state_.keyValue));
+    state_.typedDigits += std::to_string(state_.keyValue);
 
     if (state_.typedDigits == state_.expectedAnswer) {
         if (state_.missileFired) {
             // This plane is already answered: one plane, one reward.
-            setTypedText({});
+            state_.typedDigits.clear();
             return;
         }
         view_.playSound(Sound::RightAnswer);
@@ -31,7 +31,7 @@ void GameRules::keyDown(int keyCode, int /*shift*/)
             view_.setTimerInterval(Timer::Flight, state_.flightInterval);
         }
         state_.missileFired = true;
-        setTypedText({});
+        state_.typedDigits.clear();
         state_.score += (50 - state_.flightTicks) * 10;
         view_.setCaption(Caption::Score, std::to_string(state_.score));
         practice_->rightAnswer(state_.score);
@@ -44,7 +44,7 @@ void GameRules::keyDown(int keyCode, int /*shift*/)
         return; // a prefix: wait for the next digit
 
     practice_->wrongKey(state_.typedDigits);
-    setTypedText({});
+    state_.typedDigits.clear();
     view_.setVisible(Element::LifeBall, state_.lastLifeIndex, false);
     --state_.lastLifeIndex;
     view_.playSound(Sound::WrongAnswer);

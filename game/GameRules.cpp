@@ -126,7 +126,7 @@ void GameRules::startGame()
 void GameRules::launchPlane()
 {
     // Digits left pending from the last plane must not spoil this one's answer.
-    setTypedText({});
+    state_.typedDigits.clear();
 
     state_.stepInColumn = 0;
     state_.currentColumn = 0;
@@ -181,12 +181,6 @@ bool GameRules::anyHouseStanding() const
             return true;
     }
     return false;
-}
-
-void GameRules::setTypedText(std::string text)
-{
-    state_.typedDigits = std::move(text);
-    view_.setCaption(Caption::TypedDigits, state_.typedDigits);
 }
 
 } // namespace pelorin

@@ -37,10 +37,11 @@ public:
     // The missile tick.
     void missileTick();
 
-    // A key-down of the main window. keyCode is the key's code: digits 48-57,
-    // keypad digits 96-105, letters 65-90, function and other keys their own
-    // numbers (window/KeyCodes). shift is unused.
-    void keyDown(int keyCode, int shift);
+    // A key-down of the main window, by the game's key number
+    // (window/KeyCodes): main-row digits 48-57, keypad digits 96-105, letters
+    // 65-90, F1-F12 112-123 and so on. Every key types the number it gives
+    // (digits 0 to 9, A 17, Enter -35, ...), so a letter can complete an answer.
+    void keyDown(int keyCode);
 
     // The next step of a crash or hit sequence, once its wait is over.
     void sequenceStep();
@@ -84,7 +85,6 @@ private:
     void clearHit();
     void endHit();
     bool anyHouseStanding() const;
-    void setTypedText(std::string text);
 
     // True, and the input kept for later, while a sequence waits.
     bool held(HeldInput::Kind kind, int value = 0);

@@ -57,7 +57,7 @@ void GameRules::letHeldInputsIn()
             pickMode(input.value);
             break;
         case HeldInput::Kind::Key:
-            keyDown(input.value, 0);
+            keyDown(input.value);
             break;
         case HeldInput::Kind::FlightTick:
             flightTick();

@@ -15,9 +15,9 @@ namespace pelorin {
 enum class Element { Plane, Missile, House, LifeBall, Playfield };
 
 // Labels whose caption the rules set: the question and answer on the plane,
-// the question in the top bar, the score, and the digits typed so far (a
-// label that is never shown).
-enum class Caption { Plane, Question, Score, TypedDigits };
+// the question in the top bar, and the score. The digits typed so far are
+// the rules' own (GameState::typedDigits): nothing shows them.
+enum class Caption { Plane, Question, Score };
 
 enum class Timer { Flight, Missile };
 

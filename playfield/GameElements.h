@@ -27,8 +27,6 @@ struct GameElements {
     QLabel *questionLabel = nullptr;
     std::array<PictureBox *, lifeBallCount> lifeBalls{};
     QLabel *scoreLabel = nullptr;
-    // Holds the digits typed so far; never shown.
-    QLabel *typedDigitsLabel = nullptr;
     Playfield *playfield = nullptr;
     std::vector<PictureBox *> houses;
     QLabel *planeLabel = nullptr;

@@ -97,8 +97,6 @@ QWidget *create(QWidget *parent, GameElements &elements)
     score->setFont(GameFonts::scoreFont());
     score->setText(QStringLiteral("0"));
     elements.scoreLabel = score;
-    elements.typedDigitsLabel = makeLabel(topBar, "typedDigits", {500, 8, 57, 17}, Qt::black);
-    elements.typedDigitsLabel->hide();
 
     auto *playfield = new Playfield(Assets::picture(Picture::Background), client);
     playfield->setObjectName(QStringLiteral("playfield"));
@@ -126,8 +124,6 @@ void lay(GameElements &elements, const GameState &game)
         each->setPicture(ball);
 
     elements.scoreLabel->move(450, elements.scoreLabel->y());
-    elements.typedDigitsLabel->move(game.columnCount * game.columnWidth - 100, elements.typedDigitsLabel->y());
-    elements.typedDigitsLabel->clear();
 
     PictureBox *house = elements.houses[0];
     house->setPicture(pixmap(Picture::House));

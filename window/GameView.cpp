@@ -78,9 +78,6 @@ void GameView::setCaption(Caption caption, const std::string &text)
     case Caption::Score:
         elements_.scoreLabel->setText(shown);
         break;
-    case Caption::TypedDigits:
-        elements_.typedDigitsLabel->setText(shown);
-        break;
     }
 }
 

@@ -9,9 +9,11 @@ class QKeyEvent;
 
 namespace pelorin {
 
-// The rules take a number for each key, the game's key code: digits 48-57,
-// keypad digits 96-105, letters 65-90, F1-F12 112-123 and so on. Any key
-// that is not a digit gives a number that can never complete an answer.
+// The game's key numbers, one for each key the rules hear: main-row digits
+// 48-57, keypad digits 96-105, letters 65-90, F1-F12 112-123, and the others
+// below. The rules type each key as its number less 48 (less 96 above 90), so
+// digits type 0 to 9 and every other key types a number of its own: a letter
+// can complete an answer (A types 17), which is the game's rule.
 //
 // xkbKeycode is the key's X keyboard code (evdev code + 8) where the platform
 // gives one, else 0. It names the physical key, so a main-row digit still

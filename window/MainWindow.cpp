@@ -188,14 +188,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
                 pauseGame();
                 return true;
             }
-            const int code = keyCodeOf(*key);
-            if (code != 0) {
-                const Qt::KeyboardModifiers modifiers = key->modifiers();
-                const int shift = (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0)
-                    | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
-                    | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-                keyDown(code, shift);
-            }
+            if (const int code = keyCodeOf(*key))
+                keyDown(code);
             return true;
         }
     }
@@ -335,9 +329,9 @@ HowToPlayWindow &MainWindow::helpWindow()
     return *howToPlay_;
 }
 
-void MainWindow::keyDown(int keyCode, int shift)
+void MainWindow::keyDown(int keyCode)
 {
-    rules_.keyDown(keyCode, shift);
+    rules_.keyDown(keyCode);
 }
 
 void MainWindow::showHighScores(int mode, std::int32_t newScore)

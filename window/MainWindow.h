@@ -43,7 +43,7 @@ public:
     // Menu "记录" › "练习记录": every opening of the record window comes
     // here, and pauses a running game.
     void openPracticeRecord();
-    void keyDown(int keyCode, int shift);
+    void keyDown(int keyCode);
 
     // Pausing is the window's, not the rules': the timers stand still and
     // keys wait, with the game exactly as it was. Only a running game pauses.

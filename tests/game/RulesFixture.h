@@ -68,7 +68,7 @@ protected:
         nextQuestion(question);
     }
 
-    void press(int keyCode) { rules.keyDown(keyCode, 0); }
+    void press(int keyCode) { rules.keyDown(keyCode); }
     void type(const std::string &digits)
     {
         for (const char c : digits)

@@ -247,7 +247,6 @@ TEST_F(Sequences, EachPlaneStartsWithNothingTyped)
     nextPlaneAt(11, "3+4");
     tick();
     EXPECT_EQ(state().typedDigits, "");
-    EXPECT_EQ(view.caption(Caption::TypedDigits), "");
     // ...does not turn the next plane's "7" into "17".
     type("7");
     EXPECT_TRUE(state().missileFired);

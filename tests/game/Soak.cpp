@@ -135,7 +135,7 @@ private:
     void pressKey()
     {
         ++figures_.keys;
-        rules_.keyDown(chooseKey(rules_.state().expectedAnswer, rules_.state().typedDigits.size()), 0);
+        rules_.keyDown(chooseKey(rules_.state().expectedAnswer, rules_.state().typedDigits.size()));
     }
     // Mostly the right digit after `typed` digits, sometimes a wrong or an odd key.
     int chooseKey(const std::string &answer, std::size_t typed)
@@ -183,7 +183,7 @@ private:
             switch (arrival.kind) {
             case Arrival::Kind::Key:
                 ++figures_.keys;
-                rules_.keyDown(arrival.value, 0);
+                rules_.keyDown(arrival.value);
                 break;
             case Arrival::Kind::MenuPick:
                 startGame(arrival.value);

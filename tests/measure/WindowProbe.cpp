@@ -97,7 +97,7 @@ int playAtTheFloor(int seconds)
         }
         if (!state.missileFired && state.flightTicks > 20 && !state.expectedAnswer.empty()) {
             for (char digit : std::string(state.expectedAnswer))
-                window.keyDown(digit, 0);
+                window.keyDown(digit);
         }
     });
 

@@ -150,11 +150,6 @@ void MainWindowTest::topBarAfterLoad()
     QCOMPARE(textColour(score), QColor(0xff, 0x00, 0x00));
     QVERIFY(score->alignment().testFlag(Qt::AlignRight));
     QVERIFY(score->font().bold());
-
-    QLabel *typed = label("typedDigits");
-    QCOMPARE(typed->geometry(), QRect(500, 8, 57, 17));
-    QVERIFY(typed->isHidden());
-    QCOMPARE(typed->text(), QString());
 }
 
 void MainWindowTest::housesSitSideBySide()

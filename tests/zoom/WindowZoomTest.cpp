@@ -430,7 +430,7 @@ void WindowZoomTest::f11TogglesFullScreenAndIsNeverAnAnswer()
     // No life was lost, and nothing was typed.
     QCOMPARE(window->rules().state().lastLifeIndex, lastLife);
     QVERIFY(child("lifeBall4")->isVisible());
-    QCOMPARE(child<QLabel>("typedDigits")->text(), QString());
+    QCOMPARE(window->rules().state().typedDigits, std::string());
     QVERIFY(window->rules().state().playing);
 
     // Esc is still a wrong answer.
