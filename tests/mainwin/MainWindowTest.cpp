@@ -6,6 +6,7 @@
 #include "HighScoreWindow.h"
 #include "HowToPlayWindow.h"
 #include "PracticeRecordWindow.h"
+#include "PracticeRecorder.h"
 #include "ScratchConfigFolder.h"
 
 #include <QAction>
@@ -362,7 +363,8 @@ void MainWindowTest::helpWindowLocksTheMainWindowAndPausesTheGame()
 
 void MainWindowTest::practiceRecordIsOpenedByTheFirstGame()
 {
-    // Start-up leaves the record file alone.
+    // Start-up loads no record, and leaves the record file alone.
+    QVERIFY(!window->practiceRecordLoaded());
     QVERIFY(!window->practiceRecorder().opened());
     window->pickMode(2);
     window->practiceRecorder().waitForWrites();
