@@ -38,7 +38,7 @@ public:
 
     // A key-down of the main window. keyCode is the key's code: digits 48-57,
     // keypad digits 96-105, letters 65-90, function and other keys their own
-    // numbers (mainwin/KeyCodes). shift is unused.
+    // numbers (window/KeyCodes). shift is unused.
     void keyDown(int keyCode, int shift);
 
     // Who hears what happens in the games, for the practice record; nobody

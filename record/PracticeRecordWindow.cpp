@@ -6,7 +6,7 @@
 #include "PracticeCharts.h"
 #include "PracticeModes.h"
 #include "PracticeRecorder.h"
-#include "WindowFont.h"
+#include "look/WindowFont.h"
 
 #include <QApplication>
 #include <QBoxLayout>

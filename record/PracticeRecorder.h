@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "PracticeListener.h"
+#include "game/PracticeListener.h"
 #include "PracticeQueries.h"
 #include "PracticeRecords.h"
 #include "PracticeStoreStatus.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ViewInterface.h"
+#include "game/ViewInterface.h"
 
 #include <array>
 #include <functional>

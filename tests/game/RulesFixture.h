@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "GameRules.h"
-#include "ProblemSet.h"
+#include "game/GameRules.h"
+#include "game/ProblemSet.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
 

@@ -5,7 +5,7 @@
 // missile ticks, keys and menu picks, with more of them injected inside the
 // crash and hit pauses, and checks the invariants after every event.
 //   game_soak --flight-ticks N --seed S
-#include "GameRules.h"
+#include "game/GameRules.h"
 #include "RecordingView.h"
 #include "ScriptedRandom.h"
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The record window on a recorder over a temporary record, offscreen.
-#include "PracticeDatabase.h"
-#include "PracticeRecordWindow.h"
-#include "PracticeRecorder.h"
+#include "record/PracticeDatabase.h"
+#include "record/PracticeRecordWindow.h"
+#include "record/PracticeRecorder.h"
 #include "RecordFixtures.h"
 
 #include <QChart>

@@ -3,7 +3,7 @@
 
 // Reading, creating and saving the list files, over fixture files written
 // into a temporary folder.
-#include "HighScoreFile.h"
+#include "scores/HighScoreFile.h"
 
 #include "FixtureFiles.h"
 
