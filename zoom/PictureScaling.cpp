@@ -107,20 +107,23 @@ void fill(const QImage &picture, Ratio ratio, QImage &copy, const QRect &area)
                     | 0xff000000;
                 continue;
             }
-            std::int64_t red = 0, green = 0, blue = 0;
+            // The shares of a pixel add up to whole, at most 1024 squared
+            // (ratioOf's denominator): 255 * whole fits 32 bits, whose
+            // division is the cheaper.
+            std::uint32_t red = 0, green = 0, blue = 0;
             for (int i = 0; i < rowSpan.shareCount; ++i) {
                 const auto *source =
                     reinterpret_cast<const QRgb *>(picture.constScanLine(rowSpan.firstPixel + i)) + columnSpan.firstPixel;
-                const std::int64_t rowShare = down.shares[std::size_t(rowSpan.firstShare + i)];
+                const auto rowShare = std::uint32_t(down.shares[std::size_t(rowSpan.firstShare + i)]);
                 for (int j = 0; j < columnSpan.shareCount; ++j) {
-                    const std::int64_t share = rowShare * across.shares[std::size_t(columnSpan.firstShare + j)];
-                    red += share * qRed(source[j]);
-                    green += share * qGreen(source[j]);
-                    blue += share * qBlue(source[j]);
+                    const std::uint32_t share = rowShare * std::uint32_t(across.shares[std::size_t(columnSpan.firstShare + j)]);
+                    red += share * std::uint32_t(qRed(source[j]));
+                    green += share * std::uint32_t(qGreen(source[j]));
+                    blue += share * std::uint32_t(qBlue(source[j]));
                 }
             }
-            const std::int64_t whole = rowSpan.total * columnSpan.total;
-            const std::int64_t half = whole / 2;
+            const auto whole = std::uint32_t(rowSpan.total * columnSpan.total);
+            const std::uint32_t half = whole / 2;
             line[column] = qRgb(int((red + half) / whole), int((green + half) / whole), int((blue + half) / whole));
         }
     }
