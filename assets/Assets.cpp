@@ -3,7 +3,8 @@
 
 #include "Assets.h"
 
-#include <QFile>
+#include <QResource>
+#include <QtEndian>
 
 namespace pelorin::Assets {
 
@@ -34,18 +35,31 @@ QString fileName(Sound sound)
 
 QImage picture(Picture picture)
 {
-    QImage image(QStringLiteral(":/bitmaps/%1.bmp").arg(fileName(picture)), "BMP");
-    if (image.isNull())
+    // The width, the height, then the pixels in RGB32 (tools/picture_packer),
+    // uncompressed: the image reads them where they lie in the program, and
+    // whoever paints on it paints on a copy.
+    const QResource resource(QStringLiteral(":/pictures/%1.rgb32").arg(fileName(picture)));
+    const uchar *data = resource.data();
+    constexpr qint64 header = 8;
+    if (!data || resource.compressionAlgorithm() != QResource::NoCompression || resource.size() < header)
         return {};
-    return image.convertToFormat(QImage::Format_RGB32);
+    const auto width = qFromLittleEndian<quint32>(data);
+    const auto height = qFromLittleEndian<quint32>(data + 4);
+    if (width == 0 || height == 0 || width > 4096 || height > 4096
+        || resource.size() != header + qint64(width) * height * 4)
+        return {};
+    const uchar *pixels = data + header;
+    const QImage image(pixels, int(width), int(height), int(width) * 4, QImage::Format_RGB32);
+    return reinterpret_cast<quintptr>(pixels) % alignof(QRgb) == 0 ? image : image.copy();
 }
 
 QByteArray sound(Sound sound)
 {
-    QFile file(QStringLiteral(":/sounds/%1.wav").arg(fileName(sound)));
-    if (!file.open(QIODevice::ReadOnly))
+    // Uncompressed: the bytes where they lie in the program, not a copy.
+    const QResource resource(QStringLiteral(":/sounds/%1.wav").arg(fileName(sound)));
+    if (!resource.data() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    return file.readAll();
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
 }
 
 } // namespace pelorin::Assets

@@ -23,8 +23,9 @@ enum class Picture {
     LifeBall,
 };
 
-// The pictures and sounds, embedded in the executable. One that cannot be
-// read gives a null image or an empty byte array; callers skip it.
+// The pictures and sounds, embedded in the executable and read where they
+// lie, without a copy. One that cannot be read gives a null image or an
+// empty byte array; callers skip it.
 namespace Assets {
 
 // The file name under assets/bitmaps or assets/sounds, without its suffix.

@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cstring>
+
 
 namespace pelorin {
 
@@ -44,7 +46,16 @@ void Playfield::clear()
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(painted_.topLeft(), background_, painted_);
     painter.end();
-    changed(painted_);
+    if (!enlarged_.isNull() && enlargedBackground_.size() == enlarged_.size()) {
+        const QRect pixels = PictureScaling::coveredArea(buffer_.size(), enlargement_, painted_, enlarged_.size());
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            std::memcpy(enlarged_.scanLine(y) + pixels.left() * 4,
+                        enlargedBackground_.constScanLine(y) + pixels.left() * 4, std::size_t(pixels.width()) * 4);
+        }
+        updatePixels(pixels);
+    } else {
+        changed(painted_);
+    }
     painted_ = QRect();
 }
 
@@ -72,6 +83,7 @@ void Playfield::setZoom(double zoom)
     zoom_ = zoom;
     setFixedSize(qRound(buffer_.width() * zoom), qRound(buffer_.height() * zoom));
     enlarged_ = QImage();
+    enlargedBackground_ = QImage();
     update();
 }
 
@@ -91,7 +103,11 @@ void Playfield::changed(const QRect &area)
             update();
         return;
     }
-    const QRect pixels = PictureScaling::rescaleArea(buffer_, enlargement_, area, enlarged_);
+    updatePixels(PictureScaling::rescaleArea(buffer_, enlargement_, area, enlarged_));
+}
+
+void Playfield::updatePixels(const QRect &pixels)
+{
     if (pixels.isEmpty())
         return;
     const qreal ratio = enlarged_.devicePixelRatio();
@@ -106,6 +122,7 @@ void Playfield::paintEvent(QPaintEvent *event)
     const QSize pixels = screenPixels();
     if (pixels == buffer_.size()) {
         enlarged_ = QImage();
+        enlargedBackground_ = QImage();
         painter.drawImage(area, buffer_, area);
         return;
     }
@@ -114,6 +131,7 @@ void Playfield::paintEvent(QPaintEvent *event)
         enlargement_ = enlargement;
         enlarged_ = PictureScaling::scaled(buffer_, enlargement_, pixels);
         enlarged_.setDevicePixelRatio(devicePixelRatioF());
+        enlargedBackground_ = PictureScaling::scaled(background_, enlargement_, pixels);
     }
     // The copy already has the screen's pixels: smooth scaling could only
     // blur them where the area's edge falls between two.

@@ -59,6 +59,8 @@ protected:
 private:
     // Brings the enlarged copy up to date over an area of the buffer.
     void changed(const QRect &area);
+    // Repaints the widget over these pixels of the enlarged copy.
+    void updatePixels(const QRect &pixels);
     QSize screenPixels() const;
 
     QImage background_;
@@ -71,6 +73,10 @@ private:
     QImage enlarged_;
     // Screen pixels per buffer pixel in enlarged_.
     qreal enlargement_ = 1;
+    // The background alone, enlarged as enlarged_ is: after a clear the
+    // buffer is the background everywhere, so the enlarged copy is this, and
+    // a clear costs a copy of pixels instead of a rescale every tick.
+    QImage enlargedBackground_;
 };
 
 } // namespace pelorin

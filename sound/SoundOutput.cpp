@@ -3,10 +3,8 @@
 
 #include "SoundOutput.h"
 
-#include <pulse/context.h>
-#include <pulse/mainloop.h>
-#include <pulse/rtclock.h>
-#include <pulse/stream.h>
+#include "PulseLibrary.h"
+
 #include <pulse/timeval.h>
 
 #include <pthread.h>
@@ -19,6 +17,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Worked out here, as the server would, since play() checks a sound before
+// the library is loaded.
 std::optional<pa_sample_spec> sampleSpecOf(const WaveData &wave)
 {
     pa_sample_spec spec{};
@@ -28,16 +28,22 @@ std::optional<pa_sample_spec> sampleSpecOf(const WaveData &wave)
         spec.format = PA_SAMPLE_S16LE;
     else
         return std::nullopt;
+    if (wave.sampleRate <= 0 || unsigned(wave.sampleRate) > PA_RATE_MAX || wave.channels <= 0
+        || unsigned(wave.channels) > PA_CHANNELS_MAX)
+        return std::nullopt;
     spec.rate = static_cast<uint32_t>(wave.sampleRate);
     spec.channels = static_cast<uint8_t>(wave.channels);
-    if (wave.sampleRate <= 0 || wave.channels <= 0 || !pa_sample_spec_valid(&spec))
-        return std::nullopt;
     return spec;
+}
+
+double bytesPerSecond(const pa_sample_spec &spec)
+{
+    return double(spec.rate) * spec.channels * (spec.format == PA_SAMPLE_U8 ? 1 : 2);
 }
 
 Clock::duration lengthOf(const WaveData &wave, const pa_sample_spec &spec)
 {
-    const double seconds = double(wave.samples.size()) / double(pa_bytes_per_second(&spec));
+    const double seconds = double(wave.samples.size()) / bytesPerSecond(spec);
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
@@ -49,16 +55,17 @@ Clock::duration lengthOf(const WaveData &wave, const pa_sample_spec &spec)
 // callback.
 class SoundOutput::Connection {
 public:
-    explicit Connection(SoundOutput &owner)
+    Connection(SoundOutput &owner, const PulseLibrary &pa, int wakeFd)
         : owner_(owner)
-        , loop_(pa_mainloop_new())
-        , wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+        , pa_(pa)
+        , loop_(pa.mainloop_new())
     {
         // pa_mainloop_wakeup() is lost when it comes just before the loop
-        // starts to wait; a counter that stays readable until read is not.
-        if (loop_ && wakeFd_ >= 0) {
-            pa_mainloop_api *api = pa_mainloop_get_api(loop_);
-            wakeEvent_ = api->io_new(api, wakeFd_, PA_IO_EVENT_INPUT, &Connection::onWake, this);
+        // starts to wait; the owner's counter that stays readable until
+        // read is not.
+        if (loop_) {
+            pa_mainloop_api *api = pa_.mainloop_get_api(loop_);
+            wakeEvent_ = api->io_new(api, wakeFd, PA_IO_EVENT_INPUT, &Connection::onWake, this);
         }
     }
 
@@ -66,26 +73,17 @@ public:
     {
         reset();
         if (wakeEvent_) {
-            pa_mainloop_api *api = pa_mainloop_get_api(loop_);
+            pa_mainloop_api *api = pa_.mainloop_get_api(loop_);
             api->io_free(wakeEvent_);
         }
         if (loop_)
-            pa_mainloop_free(loop_);
-        if (wakeFd_ >= 0)
-            ::close(wakeFd_);
+            pa_.mainloop_free(loop_);
     }
 
     bool usable() const { return wakeEvent_ != nullptr; }
 
-    // Safe from any thread.
-    void wake()
-    {
-        const uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = ::write(wakeFd_, &one, sizeof one);
-    }
-
     // Waits for the server or for wake().
-    void waitForEvents() { pa_mainloop_iterate(loop_, 1, nullptr); }
+    void waitForEvents() { pa_.mainloop_iterate(loop_, 1, nullptr); }
 
     void connect()
     {
@@ -122,7 +120,7 @@ public:
             latest_.reset();
         }
         if (context_) {
-            const pa_context_state_t state = pa_context_get_state(context_);
+            const pa_context_state_t state = pa_.context_get_state(context_);
             if (state == PA_CONTEXT_READY && !contextReady_) {
                 contextReady_ = true;
                 disarmDeadline();
@@ -138,7 +136,7 @@ public:
             }
         }
         if (stream_) {
-            const pa_stream_state_t state = pa_stream_get_state(stream_);
+            const pa_stream_state_t state = pa_.stream_get_state(stream_);
             if (!PA_STREAM_IS_GOOD(state) || drained_)
                 dropStream();
             else if (state == PA_STREAM_READY && !streamStarted_)
@@ -188,8 +186,8 @@ private:
 
     void startConnecting()
     {
-        context_ = pa_context_new(pa_mainloop_get_api(loop_), "Pelorin");
-        if (!context_ || pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        context_ = pa_.context_new(pa_.mainloop_get_api(loop_), "Pelorin");
+        if (!context_ || pa_.context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
             reset();
             latest_.reset();
             return;
@@ -202,7 +200,7 @@ private:
         streaming_ = std::move(*latest_);
         latest_.reset();
         streamSpec_ = spec;
-        stream_ = pa_stream_new(context_, "sound", &spec, nullptr);
+        stream_ = pa_.stream_new(context_, "sound", &spec, nullptr);
         if (!stream_) {
             reset();
             return;
@@ -211,13 +209,13 @@ private:
         attributes.maxlength = static_cast<uint32_t>(-1);
         // Playing starts once a tenth of a second is there; the whole sound
         // is handed over at once.
-        attributes.tlength = static_cast<uint32_t>(pa_usec_to_bytes(100 * PA_USEC_PER_MSEC, &spec));
+        attributes.tlength = static_cast<uint32_t>(pa_.usec_to_bytes(100 * PA_USEC_PER_MSEC, &spec));
         attributes.prebuf = static_cast<uint32_t>(-1);
         attributes.minreq = static_cast<uint32_t>(-1);
         attributes.fragsize = static_cast<uint32_t>(-1);
         streamStarted_ = false;
         drained_ = false;
-        if (pa_stream_connect_playback(stream_, nullptr, &attributes, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
+        if (pa_.stream_connect_playback(stream_, nullptr, &attributes, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
             reset();
             return;
         }
@@ -230,7 +228,7 @@ private:
         if (latest_) {
             // A newer sound was asked for while the stream was being made.
             const std::optional<pa_sample_spec> spec = sampleSpecOf(latest_->wave);
-            if (!spec || !pa_sample_spec_equal(&*spec, &streamSpec_)) {
+            if (!spec || !pa_.sample_spec_equal(&*spec, &streamSpec_)) {
                 dropStream(); // the next turn makes a stream for it
                 return;
             }
@@ -243,12 +241,12 @@ private:
         }
         const QByteArray &samples = streaming_.wave.samples;
         // With no free callback the library copies the bytes.
-        if (pa_stream_write(stream_, samples.constData(), static_cast<size_t>(samples.size()), nullptr, 0,
+        if (pa_.stream_write(stream_, samples.constData(), static_cast<size_t>(samples.size()), nullptr, 0,
                             PA_SEEK_RELATIVE) < 0) {
             dropStream();
             return;
         }
-        drain_ = pa_stream_drain(stream_, &Connection::onDrained, this);
+        drain_ = pa_.stream_drain(stream_, &Connection::onDrained, this);
         owner_.playingTag_ = streaming_.tag;
         armDeadline(std::chrono::duration_cast<std::chrono::milliseconds>(lengthOf(streaming_.wave, streamSpec_))
                     + answerTimeout);
@@ -257,13 +255,13 @@ private:
     void dropStream()
     {
         if (drain_) {
-            pa_operation_cancel(drain_);
-            pa_operation_unref(drain_);
+            pa_.operation_cancel(drain_);
+            pa_.operation_unref(drain_);
             drain_ = nullptr;
         }
         if (stream_) {
-            pa_stream_disconnect(stream_);
-            pa_stream_unref(stream_);
+            pa_.stream_disconnect(stream_);
+            pa_.stream_unref(stream_);
             stream_ = nullptr;
         }
         drained_ = false;
@@ -276,8 +274,8 @@ private:
     {
         dropStream();
         if (context_) {
-            pa_context_disconnect(context_);
-            pa_context_unref(context_);
+            pa_.context_disconnect(context_);
+            pa_.context_unref(context_);
             context_ = nullptr;
         }
         contextReady_ = false;
@@ -288,14 +286,14 @@ private:
     {
         disarmDeadline();
         // On the monotonic clock: a change of the wall clock moves nothing.
-        const pa_usec_t when = pa_rtclock_now() + static_cast<pa_usec_t>(after.count()) * PA_USEC_PER_MSEC;
-        deadline_ = pa_context_rttime_new(context_, when, &Connection::onDeadline, this);
+        const pa_usec_t when = pa_.rtclock_now() + static_cast<pa_usec_t>(after.count()) * PA_USEC_PER_MSEC;
+        deadline_ = pa_.context_rttime_new(context_, when, &Connection::onDeadline, this);
     }
 
     void disarmDeadline()
     {
         if (deadline_) {
-            pa_mainloop_api *api = pa_mainloop_get_api(loop_);
+            pa_mainloop_api *api = pa_.mainloop_get_api(loop_);
             api->time_free(deadline_);
             deadline_ = nullptr;
         }
@@ -303,8 +301,8 @@ private:
     }
 
     SoundOutput &owner_;
+    const PulseLibrary &pa_;
     pa_mainloop *loop_;
-    int wakeFd_;
     pa_io_event *wakeEvent_ = nullptr;
     pa_context *context_ = nullptr;
     bool contextReady_ = false;
@@ -321,25 +319,42 @@ private:
     Request streaming_;
 };
 
-SoundOutput::SoundOutput() : connection_(std::make_unique<Connection>(*this))
+SoundOutput::SoundOutput(const char *libraryFileName)
+    : libraryFileName_(libraryFileName)
+    , wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
 {
-    if (connection_->usable())
-        thread_ = std::thread([this] { run(); });
 }
 
 SoundOutput::~SoundOutput()
 {
-    if (!thread_.joinable())
-        return;
-    {
-        std::lock_guard lock(mutex_);
-        quit_ = true;
+    if (thread_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        wake();
+        thread_.join();
+        // Closing the connection only closes its socket: a stopped server
+        // cannot hold the program up.
+        connection_.reset();
     }
-    connection_->wake();
-    thread_.join();
-    // Closing the connection only closes its socket: a stopped server
-    // cannot hold the program up.
-    connection_.reset();
+    if (wakeFd_ >= 0)
+        ::close(wakeFd_);
+}
+
+void SoundOutput::startThread()
+{
+    std::call_once(threadStarted_, [this] {
+        if (wakeFd_ >= 0)
+            thread_ = std::thread([this] { run(); });
+    });
+}
+
+// Safe from any thread.
+void SoundOutput::wake()
+{
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(wakeFd_, &one, sizeof one);
 }
 
 void SoundOutput::connect()
@@ -348,8 +363,8 @@ void SoundOutput::connect()
         std::lock_guard lock(mutex_);
         connectRequested_ = true;
     }
-    if (thread_.joinable())
-        connection_->wake();
+    startThread();
+    wake();
 }
 
 void SoundOutput::play(const WaveData &wave, int tag)
@@ -363,8 +378,8 @@ void SoundOutput::play(const WaveData &wave, int tag)
         pending_ = Request{wave, tag, Clock::now()};
         stopRequested_ = false;
     }
-    if (thread_.joinable())
-        connection_->wake();
+    startThread();
+    wake();
 }
 
 void SoundOutput::stop()
@@ -375,12 +390,20 @@ void SoundOutput::stop()
         stopRequested_ = true;
     }
     if (thread_.joinable())
-        connection_->wake();
+        wake();
 }
 
 void SoundOutput::run()
 {
     pthread_setname_np(pthread_self(), "pelorin-sound");
+    const PulseLibrary *library = PulseLibrary::load(libraryFileName_);
+    if (!library) {
+        libraryMissing_ = true;
+        return;
+    }
+    connection_ = std::make_unique<Connection>(*this, *library, wakeFd_);
+    if (!connection_->usable())
+        return;
     for (;;) {
         std::optional<Request> request;
         bool stopNow = false;

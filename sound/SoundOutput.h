@@ -19,10 +19,12 @@ namespace pelorin {
 // its own. Whoever calls it never waits on the server: a request is stored
 // and the thread is woken, nothing more. A stalled, slow or vanished server
 // means silence, never a wait; when it answers again, or a new one starts,
-// the next sound is played through it.
+// the next sound is played through it. The thread starts, and loads the
+// client library, at the first connect() or play(); without the library the
+// game is silent.
 class SoundOutput {
 public:
-    SoundOutput();
+    explicit SoundOutput(const char *libraryFileName = "libpulse.so.0");
     ~SoundOutput();
     SoundOutput(const SoundOutput &) = delete;
     SoundOutput &operator=(const SoundOutput &) = delete;
@@ -40,6 +42,8 @@ public:
     // How often a connection to the server was made; the sound tests and
     // measurements read it.
     int connectionsMade() const { return connectionsMade_.load(); }
+    // The client library was looked for and is not there: no sound ever.
+    bool libraryMissing() const { return libraryMissing_.load(); }
 
     // How long the server may keep us waiting for an answer before the
     // connection is given up and made anew for the next sound.
@@ -53,6 +57,8 @@ private:
     };
     class Connection;
 
+    void startThread();
+    void wake();
     void run();
 
     // What the caller hands to the thread; guarded by mutex_.
@@ -64,7 +70,13 @@ private:
 
     std::atomic<int> playingTag_{0};
     std::atomic<int> connectionsMade_{0};
-    // Made before the thread starts so that play() can always wake it.
+    std::atomic<bool> libraryMissing_{false};
+    const char *libraryFileName_;
+    // Made before the thread starts so that play() can always wake it: a
+    // counter that stays readable until read.
+    int wakeFd_;
+    std::once_flag threadStarted_;
+    // Made by the thread, once the library is loaded.
     std::unique_ptr<Connection> connection_;
     std::thread thread_;
 };

@@ -15,7 +15,6 @@
 #include "zoom/FixedWindowSize.h"
 #include "zoom/WindowZoom.h"
 #include "zoom/ZoomFrame.h"
-#include "record/PracticeRecordWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,13 +33,12 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     // The record keeps to the top-ten lists' folder. It is chosen, and the
     // file opened, on the recorder's thread when the first game starts.
-    , recorder_(std::make_unique<PracticeRecorder>(
-          [programFolder = QCoreApplication::applicationDirPath()] { return highScoreFolder(programFolder); }))
+    , practiceRecord_([programFolder = QCoreApplication::applicationDirPath()] { return highScoreFolder(programFolder); })
     , view_(elements_, [this](int mode, std::int32_t newScore) { showHighScores(mode, newScore); })
     , rules_(view_, random_)
 {
     setObjectName(QStringLiteral("MainWindow"));
-    rules_.setPracticeListener(recorder_.get());
+    rules_.setPracticeListener(&practiceRecord_);
     rules_.setGameListener(this);
     elements_.window = this;
     elements_.layout = &layout_;
@@ -51,10 +49,9 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    // The record window reads through the recorder: it goes first.
-    delete practiceRecord_;
     rules_.setPracticeListener(nullptr);
-    recorder_->close();
+    // The record window, then the recorder, go with practiceRecord_.
+    practiceRecord_.close();
 }
 
 void MainWindow::createElements()
@@ -224,7 +221,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     view_.timer(Timer::Missile).stop();
     view_.sequenceTimer().stop();
     // A game being played is recorded up to here before the program ends.
-    recorder_->close();
+    practiceRecord_.close();
     event->accept();
     // Closing the main window ends the program, whatever else is open.
     QCoreApplication::quit();
@@ -266,7 +263,7 @@ void MainWindow::setPaused(bool paused)
     if (paused && !rules_.state().playing)
         paused = false;
     view_.setPaused(paused);
-    recorder_->setPaused(paused);
+    practiceRecord_.setPaused(paused);
     pauseAction_->setChecked(paused);
     pauseOverlay_->setVisible(paused);
     if (paused)
@@ -304,14 +301,12 @@ void MainWindow::openPracticeRecord()
 {
     // Like the help window: a game waits, paused, while a parent looks.
     pauseGame();
-    practiceRecordWindow().open();
+    practiceRecord_.openWindow(this);
 }
 
 PracticeRecordWindow &MainWindow::practiceRecordWindow()
 {
-    if (!practiceRecord_)
-        practiceRecord_ = new PracticeRecordWindow(this, *recorder_);
-    return *practiceRecord_;
+    return practiceRecord_.record()->window(this);
 }
 
 HighScoreWindow &MainWindow::highScoreWindow()

@@ -7,7 +7,7 @@
 #include "game/GameRules.h"
 #include "GameView.h"
 #include "zoom/ScaledLayout.h"
-#include "record/PracticeRecorder.h"
+#include "PracticeRecordLoader.h"
 
 #include <QMainWindow>
 
@@ -23,6 +23,7 @@ class HowToPlayWindow;
 class PauseOverlay;
 class WindowZoom;
 class ZoomFrame;
+class PracticeRecorder;
 class PracticeRecordWindow;
 
 // The main window: the menu, the top bar with the question, the lives and the
@@ -60,8 +61,10 @@ public:
     HowToPlayWindow &helpWindow();
     WindowZoom &windowZoom() { return *windowZoom_; }
     const ScaledLayout &scaledLayout() const { return layout_; }
+    // These two load the record's library if need be; the tests link it.
     PracticeRecordWindow &practiceRecordWindow();
-    PracticeRecorder &practiceRecorder() { return *recorder_; }
+    PracticeRecorder &practiceRecorder() { return practiceRecord_.record()->recorder(); }
+    bool practiceRecordLoaded() const { return practiceRecord_.loaded(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -86,7 +89,7 @@ private:
     GameElements elements_;
     ClockRandom random_;
     // Before the rules, which tell it every game.
-    std::unique_ptr<PracticeRecorder> recorder_;
+    PracticeRecordLoader practiceRecord_;
     GameView view_;
     GameRules rules_;
 
@@ -107,7 +110,6 @@ private:
     // One of each for the program's life, made when first opened.
     HighScoreWindow *highScores_ = nullptr;
     HowToPlayWindow *howToPlay_ = nullptr;
-    PracticeRecordWindow *practiceRecord_ = nullptr;
 
     bool audioPrepared_ = false;
     bool framePlaced_ = false;

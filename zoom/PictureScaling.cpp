@@ -95,32 +95,39 @@ void fill(const QImage &picture, Ratio ratio, QImage &copy, const QRect &area)
 {
     const Axis across = sharesAlong(picture.width(), ratio, area.left(), area.right() + 1);
     const Axis down = sharesAlong(picture.height(), ratio, area.top(), area.bottom() + 1);
+    // Rows by address: this runs for every pixel a flight tick changes.
+    const uchar *bits = picture.constBits();
+    const qsizetype bytesPerLine = picture.bytesPerLine();
+    const auto pictureRow = [&](int y) { return reinterpret_cast<const QRgb *>(bits + y * bytesPerLine); };
 
     for (int row = 0; row < area.height(); ++row) {
         const Axis::Span &rowSpan = down.spans[static_cast<std::size_t>(row)];
+        const QRgb *firstRow = pictureRow(rowSpan.firstPixel);
         auto *line = reinterpret_cast<QRgb *>(copy.scanLine(area.top() + row)) + area.left();
         for (int column = 0; column < area.width(); ++column) {
             const Axis::Span &columnSpan = across.spans[static_cast<std::size_t>(column)];
             if (rowSpan.shareCount == 1 && columnSpan.shareCount == 1) {
                 // Inside one picture pixel: most pixels, all of them at a whole factor.
-                line[column] = reinterpret_cast<const QRgb *>(picture.constScanLine(rowSpan.firstPixel))[columnSpan.firstPixel]
-                    | 0xff000000;
+                line[column] = firstRow[columnSpan.firstPixel] | 0xff000000;
                 continue;
             }
-            std::int64_t red = 0, green = 0, blue = 0;
+            // The shares of a pixel add up to whole, at most 1024 squared
+            // (ratioOf's denominator): 255 * whole fits 32 bits, whose
+            // division is the cheaper.
+            std::uint32_t red = 0, green = 0, blue = 0;
+            const std::int64_t *columnShares = across.shares.data() + columnSpan.firstShare;
             for (int i = 0; i < rowSpan.shareCount; ++i) {
-                const auto *source =
-                    reinterpret_cast<const QRgb *>(picture.constScanLine(rowSpan.firstPixel + i)) + columnSpan.firstPixel;
-                const std::int64_t rowShare = down.shares[std::size_t(rowSpan.firstShare + i)];
+                const QRgb *source = pictureRow(rowSpan.firstPixel + i) + columnSpan.firstPixel;
+                const auto rowShare = std::uint32_t(down.shares[std::size_t(rowSpan.firstShare + i)]);
                 for (int j = 0; j < columnSpan.shareCount; ++j) {
-                    const std::int64_t share = rowShare * across.shares[std::size_t(columnSpan.firstShare + j)];
-                    red += share * qRed(source[j]);
-                    green += share * qGreen(source[j]);
-                    blue += share * qBlue(source[j]);
+                    const std::uint32_t share = rowShare * std::uint32_t(columnShares[j]);
+                    red += share * std::uint32_t(qRed(source[j]));
+                    green += share * std::uint32_t(qGreen(source[j]));
+                    blue += share * std::uint32_t(qBlue(source[j]));
                 }
             }
-            const std::int64_t whole = rowSpan.total * columnSpan.total;
-            const std::int64_t half = whole / 2;
+            const auto whole = std::uint32_t(rowSpan.total * columnSpan.total);
+            const std::uint32_t half = whole / 2;
             line[column] = qRgb(int((red + half) / whole), int((green + half) / whole), int((blue + half) / whole));
         }
     }

@@ -8,6 +8,7 @@
 #include "sound/WaveData.h"
 
 #include <QFile>
+#include <QResource>
 #include <QTest>
 #include <QtEndian>
 
@@ -35,6 +36,7 @@ class AssetFilesTest : public QObject {
 private slots:
     void bitmapIsUncompressed24BitAtItsSize_data();
     void bitmapIsUncompressed24BitAtItsSize();
+    void embeddedAssetsAreReadWhereTheyLie();
     void maskIsBlackShapeOnWhiteAndImageIsBlackOutsideIt_data();
     void maskIsBlackShapeOnWhiteAndImageIsBlackOutsideIt();
     void spritePaintedOnAnyBackgroundLeavesTheRestUntouched();
@@ -63,7 +65,8 @@ void AssetFilesTest::bitmapIsUncompressed24BitAtItsSize()
 {
     QFETCH(Picture, picture);
     QFETCH(QSize, size);
-    const QByteArray file = resourceBytes(QStringLiteral(":/bitmaps/%1.bmp").arg(Assets::fileName(picture)));
+    const QString path = QStringLiteral(PELORIN_BITMAP_DIR "/%1.bmp").arg(Assets::fileName(picture));
+    const QByteArray file = resourceBytes(path);
     QVERIFY(file.size() > 54);
     QVERIFY(file.startsWith("BM"));
     const char *header = file.constData();
@@ -73,9 +76,27 @@ void AssetFilesTest::bitmapIsUncompressed24BitAtItsSize()
     QCOMPARE(qFromLittleEndian<quint16>(header + 28), quint16(24));
     QCOMPARE(qFromLittleEndian<quint32>(header + 30), quint32(0));
 
+    // Embedded in the playfield's format, pixel for pixel the committed file.
     const QImage image = Assets::picture(picture);
     QCOMPARE(image.size(), size);
     QCOMPARE(image.format(), QImage::Format_RGB32);
+    QCOMPARE(image, QImage(path, "BMP").convertToFormat(QImage::Format_RGB32));
+}
+
+void AssetFilesTest::embeddedAssetsAreReadWhereTheyLie()
+{
+    // No decoding and no copy at start-up: the resources are stored as they
+    // are used.
+    for (const QString &path : {QStringLiteral(":/pictures/background.rgb32"), QStringLiteral(":/sounds/crash.wav"),
+                                QStringLiteral(":/icons/pelorin.png")}) {
+        const QResource resource(path);
+        QVERIFY2(resource.isValid(), qPrintable(path));
+        QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+    }
+    const QImage background = Assets::picture(Picture::Background);
+    QCOMPARE(background.constBits(), QResource(QStringLiteral(":/pictures/background.rgb32")).data() + 8);
+    const QByteArray crash = Assets::sound(Sound::Crash);
+    QCOMPARE(reinterpret_cast<const uchar *>(crash.constData()), QResource(QStringLiteral(":/sounds/crash.wav")).data());
 }
 
 void AssetFilesTest::maskIsBlackShapeOnWhiteAndImageIsBlackOutsideIt_data()

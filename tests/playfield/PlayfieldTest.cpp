@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "playfield/Playfield.h"
+#include "zoom/PictureScaling.h"
 
 #include <QTest>
 
@@ -58,6 +59,7 @@ private slots:
     void clearRestoresTheBackground();
     void clearWithNothingPaintedLeavesTheBackground();
     void showsTheBufferWhenPainted();
+    void enlargedClearShowsTheEnlargedBackground();
 };
 
 void PlayfieldTest::masksWithAndThenPaintsWithXor()
@@ -161,6 +163,30 @@ void PlayfieldTest::showsTheBufferWhenPainted()
                                      .arg(buffer.pixel(x / scale, y / scale), 0, 16)));
         }
     }
+}
+
+void PlayfieldTest::enlargedClearShowsTheEnlargedBackground()
+{
+    // A clear at a zoom that mixes neighbours copies the enlarged background
+    // instead of rescaling: the screen must be what a rescale would give,
+    // at the cleared area's edges too.
+    const QImage background = patternedBackground();
+    Playfield playfield(background);
+    playfield.setZoom(2.358);
+    const auto shown = [&] { return playfield.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage before = shown();
+    const qreal enlargement = 2.358 * before.devicePixelRatio();
+    const QImage expected = pelorin::PictureScaling::scaled(background, enlargement, before.size());
+    QCOMPARE(before, expected);
+
+    playfield.drawSprite(planeSizedSprite(), 101, 53);
+    playfield.drawSprite(planeSizedSprite(), 300, 200);
+    const QImage drawn = shown();
+    QCOMPARE(drawn, pelorin::PictureScaling::scaled(playfield.buffer(), enlargement, before.size()));
+    QVERIFY(drawn != expected);
+
+    playfield.clear();
+    QCOMPARE(shown(), expected);
 }
 
 QTEST_MAIN(PlayfieldTest)

@@ -2,20 +2,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Without a sound server (CTest points the player at one that does not
-// exist) every play returns, nothing plays, and nothing breaks.
+// exist) every play returns, nothing plays, and nothing breaks. Without the
+// sound library the same, said once. The library is loaded only once a
+// sound is prepared.
 
 #include "sound/SoundPlayer.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace pelorin;
 
+namespace {
+
+bool pulseLibraryMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libpulse.so");
+}
+
+} // namespace
+
 class SoundPlayerSilentTest : public QObject {
     Q_OBJECT
 private slots:
+    // First: the library is not loaded before then.
+    void libraryIsLoadedWhenTheFirstSoundIsPrepared();
     void playsNothingAndCarriesOn();
+    void withoutTheLibraryIsSilentAndSaysSoOnce();
     void playersComeAndGo();
 };
+
+void SoundPlayerSilentTest::libraryIsLoadedWhenTheFirstSoundIsPrepared()
+{
+    SoundPlayer player;
+    QVERIFY(!pulseLibraryMapped());
+    player.play(Sound::Crash);
+    QTRY_VERIFY(pulseLibraryMapped());
+}
 
 void SoundPlayerSilentTest::playsNothingAndCarriesOn()
 {
@@ -38,6 +63,29 @@ void SoundPlayerSilentTest::playersComeAndGo()
         SoundPlayer player;
         if (i % 2)
             player.play(Sound::WrongAnswer);
+    }
+}
+
+void SoundPlayerSilentTest::withoutTheLibraryIsSilentAndSaysSoOnce()
+{
+    const char *missing = "libpelorin-no-such-sound-library.so.0";
+    const QRegularExpression said(QStringLiteral("libpelorin-no-such-sound-library"));
+    QTest::ignoreMessage(QtWarningMsg, said);
+    QTest::failOnWarning(said);
+    WaveData wave;
+    wave.channels = 1;
+    wave.sampleRate = 22050;
+    wave.bitsPerSample = 8;
+    wave.samples = QByteArray(22050, char(0x80));
+    for (int output = 0; output < 2; ++output) {
+        SoundOutput sound(missing);
+        sound.connect();
+        sound.play(wave, 1);
+        QTRY_VERIFY(sound.libraryMissing());
+        sound.play(wave, 1);
+        QTest::qWait(50);
+        QCOMPARE(sound.playingTag(), 0);
+        QCOMPARE(sound.connectionsMade(), 0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "scores/HighScoreWindow.h"
 #include "help/HowToPlayWindow.h"
 #include "record/PracticeRecordWindow.h"
+#include "record/PracticeRecorder.h"
 #include "ScratchConfigFolder.h"
 
 #include <QAction>
@@ -383,7 +384,8 @@ void MainWindowTest::aCrashGoesOnWhileTheWindowHandlesEvents()
 
 void MainWindowTest::practiceRecordIsOpenedByTheFirstGame()
 {
-    // Start-up leaves the record file alone.
+    // Start-up loads no record, and leaves the record file alone.
+    QVERIFY(!window->practiceRecordLoaded());
     QVERIFY(!window->practiceRecorder().opened());
     window->pickMode(2);
     window->practiceRecorder().waitForWrites();

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "record/PracticeRecordLibrary.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace pelorin {
+
+// The main window's practice record. It hears the rules from the start, and
+// loads the record's library (Qt SQL, Qt Charts) only at the first game or
+// the first look at the record. Without the library games are not recorded,
+// which is said once.
+class PracticeRecordLoader : public PracticeListener {
+public:
+    // folder: see PracticeRecord.
+    explicit PracticeRecordLoader(std::function<QString()> folder);
+    ~PracticeRecordLoader() override;
+
+    void gameStarted(int mode) override;
+    void gameAbandoned() override;
+    void planeLaunched(const std::string &question, const std::string &answer) override;
+    void rightAnswer(std::int32_t score) override;
+    void wrongKey(const std::string &typed) override;
+    void planeCrashed(int house) override;
+    void gameOver(std::int32_t score) override;
+
+    void setPaused(bool paused);
+    void close();
+    // Loads the library if need be; tells the player when it cannot.
+    void openWindow(QWidget *mainWindow);
+
+    // Loaded now if need be; nullptr without the library.
+    PracticeRecord *record();
+    bool loaded() const { return record_ != nullptr; }
+
+private:
+    std::function<QString()> folder_;
+    std::unique_ptr<PracticeRecord> record_;
+    bool tried_ = false;
+    bool paused_ = false;
+    bool closed_ = false;
+};
+
+} // namespace pelorin
