@@ -4,6 +4,7 @@
 #include "HighScoreWindow.h"
 
 #include "look/WindowFont.h"
+#include "settings/Folders.h"
 #include "zoom/FixedWindowSize.h"
 
 #include <QCloseEvent>
@@ -48,7 +49,7 @@ QLabel *copyOf(const QLabel *original, QWidget *parent)
 
 HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> playChime)
     : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , listFolder(highScoreFolder(QCoreApplication::applicationDirPath()))
+    , listFolder(pelorin::listFolder(QCoreApplication::applicationDirPath()))
     , playChime_(std::move(playChime))
     , lock_(mainWindow, this)
     , list_(HighScoreList::fresh())

@@ -7,7 +7,7 @@
 #include "look/GameFonts.h"
 #include "playfield/GameScreen.h"
 #include "scores/HighScoreWindow.h"
-#include "scores/HighScoreFile.h"
+#include "settings/Folders.h"
 #include "help/HowToPlayWindow.h"
 #include "KeyCodes.h"
 #include "PauseOverlay.h"
@@ -40,10 +40,10 @@ const char *const modeCaptions[GameElements::modeCount + 1] = {
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
-    // The record keeps to the top-ten lists' folder. It is chosen, and the
-    // file opened, on the recorder's thread when the first game starts.
+    // The record's folder is chosen, and the file opened, on the recorder's
+    // thread when the first game starts.
     , recorder_(std::make_unique<PracticeRecorder>(
-          [programFolder = QCoreApplication::applicationDirPath()] { return highScoreFolder(programFolder); }))
+          [programFolder = QCoreApplication::applicationDirPath()] { return recordFolder(programFolder); }))
     , view_(elements_, [this](int mode, std::int32_t newScore) { showHighScores(mode, newScore); })
     , rules_(view_, random_)
 {
