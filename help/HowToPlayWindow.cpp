@@ -3,7 +3,7 @@
 
 #include "HowToPlayWindow.h"
 
-#include "look/WindowFont.h"
+#include "look/GameFonts.h"
 #include "zoom/FixedWindowSize.h"
 
 #include <QCloseEvent>
@@ -42,7 +42,7 @@ HowToPlayWindow::HowToPlayWindow(QWidget *mainWindow)
     setObjectName(QStringLiteral("HowToPlayWindow"));
     setWindowTitle(QStringLiteral("玩法"));
     holdWindowSize(this, QSize(344, 253));
-    setFont(chineseFont(9));
+    setFont(GameFonts::secondaryWindowFont(9));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);

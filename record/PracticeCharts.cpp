@@ -3,7 +3,7 @@
 
 #include "PracticeCharts.h"
 
-#include "look/WindowFont.h"
+#include "look/GameFonts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -30,7 +30,7 @@ QChart *emptyChart(const QString &title)
 {
     auto *chart = new QChart;
     chart->setTitle(title);
-    chart->setTitleFont(chineseFont(10, true));
+    chart->setTitleFont(GameFonts::secondaryWindowFont(10, true));
     chart->setBackgroundBrush(background);
     chart->setBackgroundRoundness(0);
     chart->setPlotAreaBackgroundBrush(Qt::white);
@@ -42,8 +42,8 @@ QChart *emptyChart(const QString &title)
 
 void styleAxis(QAbstractAxis *axis, const QString &title)
 {
-    axis->setLabelsFont(chineseFont(9));
-    axis->setTitleFont(chineseFont(9));
+    axis->setLabelsFont(GameFonts::secondaryWindowFont(9));
+    axis->setTitleFont(GameFonts::secondaryWindowFont(9));
     axis->setTitleText(title);
 }
 

@@ -6,7 +6,7 @@
 #include "PracticeCharts.h"
 #include "PracticeModes.h"
 #include "PracticeRecorder.h"
-#include "look/WindowFont.h"
+#include "look/GameFonts.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -102,7 +102,7 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
 {
     setObjectName(QStringLiteral("PracticeRecordWindow"));
     setWindowTitle(QStringLiteral("练习记录"));
-    setFont(chineseFont(10));
+    setFont(GameFonts::secondaryWindowFont(10));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, background);
     setPalette(palette);

@@ -3,7 +3,7 @@
 
 #include "HighScoreWindow.h"
 
-#include "look/WindowFont.h"
+#include "look/GameFonts.h"
 #include "settings/Folders.h"
 #include "zoom/FixedWindowSize.h"
 
@@ -58,13 +58,13 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
     setWindowTitle(listTitle);
     holdWindowSize(this, QSize(312, 339));
     setWhiteBackground(this);
-    setFont(chineseFont(9));
+    setFont(GameFonts::secondaryWindowFont(9));
 
     titleLabel_ = new QLabel(congratulation, this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     titleLabel_->setGeometry(24, 16, 217, 25);
     titleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    titleLabel_->setFont(chineseFont(9, true));
+    titleLabel_->setFont(GameFonts::secondaryWindowFont(9, true));
     QPalette red = titleLabel_->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     red.setColor(QPalette::Window, Qt::white);

@@ -5,6 +5,7 @@
 // enabled again only when the last of them closes, in every order.
 #include "scores/HighScoreWindow.h"
 #include "help/HowToPlayWindow.h"
+#include "look/GameFonts.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@ private slots:
     void openAndClose_data();
     void openAndClose();
     void keysStillReachTheNameBox();
+    void everyWindowHasTheGameFont();
 };
 
 void SecondaryWindowsTest::openAndClose_data()
@@ -77,6 +79,21 @@ void SecondaryWindowsTest::keysStillReachTheNameBox()
     QVERIFY(scores.nameEdit()->isEnabled());
     QTest::keyClicks(scores.nameEdit(), "Max");
     QCOMPARE(scores.nameEdit()->text(), QStringLiteral("Max"));
+}
+
+void SecondaryWindowsTest::everyWindowHasTheGameFont()
+{
+    QWidget mainWindow;
+    HowToPlayWindow help(&mainWindow);
+    HighScoreWindow scores(&mainWindow, {});
+    QVERIFY(!GameFonts::chineseFamily().isEmpty());
+    for (const QWidget *window : {static_cast<QWidget *>(&help), static_cast<QWidget *>(&scores)}) {
+        QCOMPARE(window->font().family(), GameFonts::chineseFamily());
+        QCOMPARE(window->font().pointSizeF(), 9.0);
+    }
+    QCOMPARE(help.helpTextLabel()->font().family(), GameFonts::chineseFamily());
+    QCOMPARE(scores.titleLabel()->font().family(), GameFonts::chineseFamily());
+    QVERIFY(scores.titleLabel()->font().bold());
 }
 
 QTEST_MAIN(SecondaryWindowsTest)
