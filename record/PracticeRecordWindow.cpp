@@ -6,7 +6,6 @@
 #include "PracticeCharts.h"
 #include "PracticeModes.h"
 #include "PracticeRecorder.h"
-#include "look/GameFonts.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -93,20 +92,11 @@ QChartView *makeChartView()
 } // namespace
 
 PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder &recorder)
-    // A dialog of the main window, as the other secondary windows are, but
-    // one that may be made as large as the screen.
-    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                              | Qt::WindowMaximizeButtonHint)
+    // No fixed size: it may be made as large as the screen.
+    : SecondaryWindow(mainWindow, QStringLiteral("练习记录"), {background, 10, QSize()})
     , recorder_(recorder)
-    , lock_(mainWindow, this)
 {
     setObjectName(QStringLiteral("PracticeRecordWindow"));
-    setWindowTitle(QStringLiteral("练习记录"));
-    setFont(GameFonts::secondaryWindowFont(10));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, background);
-    setPalette(palette);
-    setAutoFillBackground(true);
 
     auto *layout = new QVBoxLayout(this);
 
@@ -159,7 +149,6 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     connect(exportButton_, &QPushButton::clicked, this, &PracticeRecordWindow::exportCsv);
     connect(clearButton_, &QPushButton::clicked, this, &PracticeRecordWindow::clearRecord);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     chooseExportFile = [this](const QString &suggested) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("导出CSV"), suggested,
@@ -239,10 +228,7 @@ void PracticeRecordWindow::open()
         refresh();
     }
     resultLine_->clear();
-    lock_.acquire();
-    show();
-    raise();
-    activateWindow();
+    showInFront();
     pages_->setCurrentIndex(0);
     gamesTable_->setFocus(Qt::OtherFocusReason);
 }
@@ -378,8 +364,7 @@ void PracticeRecordWindow::clearRecord()
 
 void PracticeRecordWindow::closeEvent(QCloseEvent *event)
 {
-    lock_.release();
-    event->accept();
+    SecondaryWindow::closeEvent(event);
     emit closed();
 }
 
