@@ -269,8 +269,9 @@ void PracticeRecordWindow::fillGames()
     // Newest at the top.
     int row = 0;
     for (auto game = games.rbegin(); game != games.rend(); ++game, ++row) {
+        const QDateTime startedAt = QDateTime::fromMSecsSinceEpoch(game->startedAt);
         setRow(gamesTable_, row,
-               {game->startedAt.toString(QStringLiteral("M月d日 HH:mm")), duration(game->durationMs),
+               {startedAt.toString(QStringLiteral("M月d日 HH:mm")), duration(game->durationMs),
                 QString::number(game->score), QString::number(game->rightAnswers), QString::number(game->wrongKeys),
                 QString::number(game->housesLost), QStringLiteral("%1%").arg(qRound(100 * game->rightShare())),
                 endingText(game->ending)});
