@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "CommandLine.h"
+#include "settings/Folders.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
 {
     if (const auto status = pelorin::answerInformationOptions(argc, argv))
         return *status;
+    pelorin::useAccountHomeWhenHomeIsUnset();
     QApplication app(argc, argv);
     if (const auto status = pelorin::rejectUnknownArguments(QApplication::arguments()))
         return *status;

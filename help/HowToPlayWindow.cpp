@@ -3,12 +3,6 @@
 
 #include "HowToPlayWindow.h"
 
-#include "look/WindowFont.h"
-#include "zoom/FixedWindowSize.h"
-
-#include <QCloseEvent>
-#include <QShortcut>
-#include <QPalette>
 #include <QScreen>
 
 namespace pelorin {
@@ -35,18 +29,9 @@ QString HowToPlayWindow::helpText()
 }
 
 HowToPlayWindow::HowToPlayWindow(QWidget *mainWindow)
-    // A dialog of the main window: it stays above it.
-    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , lock_(mainWindow, this)
+    : SecondaryWindow(mainWindow, QStringLiteral("玩法"), {Qt::white, 9, QSize(344, 253)})
 {
     setObjectName(QStringLiteral("HowToPlayWindow"));
-    setWindowTitle(QStringLiteral("玩法"));
-    holdWindowSize(this, QSize(344, 253));
-    setFont(chineseFont(9));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
 
     helpTextLabel_ = new QLabel(this);
     helpTextLabel_->setObjectName(QStringLiteral("helpText"));
@@ -55,18 +40,12 @@ HowToPlayWindow::HowToPlayWindow(QWidget *mainWindow)
     helpTextLabel_->setWordWrap(true);
     helpTextLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     helpTextLabel_->setAutoFillBackground(true);
-
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void HowToPlayWindow::open()
 {
-    lock_.acquire();
     load();
-    show();
-    raise();
-    activateWindow();
+    showInFront();
 }
 
 void HowToPlayWindow::load()
@@ -74,17 +53,6 @@ void HowToPlayWindow::load()
     const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
     move(screen->geometry().topLeft() + placeOnScreen);
     helpTextLabel_->setText(helpText());
-}
-
-void HowToPlayWindow::closeEvent(QCloseEvent *event)
-{
-    unload();
-    event->accept();
-}
-
-void HowToPlayWindow::unload()
-{
-    lock_.release();
 }
 
 } // namespace pelorin

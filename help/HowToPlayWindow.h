@@ -3,15 +3,14 @@
 
 #pragma once
 
-#include "dialogs/MainWindowLock.h"
+#include "dialogs/SecondaryWindow.h"
 
 #include <QLabel>
-#include <QWidget>
 
 namespace pelorin {
 
 // The how-to-play window, opened from the menu "帮助".
-class HowToPlayWindow : public QWidget {
+class HowToPlayWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     explicit HowToPlayWindow(QWidget *mainWindow);
@@ -24,14 +23,9 @@ public:
     // The purpose of the game, an empty line, and how to play.
     static QString helpText();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void load();
-    void unload();
 
-    MainWindowLock lock_;
     QLabel *helpTextLabel_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "GameFonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -53,6 +54,16 @@ QFont windowFont()
 QFont topBarFont()
 {
     return sized(chineseFamily(), QFont::SansSerif, topBarPixels, false);
+}
+
+QFont secondaryWindowFont(qreal pointSize, bool bold)
+{
+    QFont font = QApplication::font();
+    if (!chineseFamily().isEmpty())
+        font.setFamily(chineseFamily());
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
 }
 
 QFont scoreFont()

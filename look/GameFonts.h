@@ -20,7 +20,12 @@ QFont topBarFont();
 // The score: 14.25 pt, bold.
 QFont scoreFont();
 
-// The installed Chinese family used, or an empty string if none is.
+// The help, top-ten and record windows: the Chinese family at a size in
+// points, as the desktop's own font is.
+QFont secondaryWindowFont(qreal pointSize, bool bold = false);
+
+// The installed Chinese family every window uses, or an empty string if none
+// is: the first of the families that carry simplified Chinese.
 QString chineseFamily();
 
 } // namespace GameFonts

@@ -3,7 +3,7 @@
 
 #include "PracticeCharts.h"
 
-#include "look/WindowFont.h"
+#include "look/GameFonts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -30,7 +30,7 @@ QChart *emptyChart(const QString &title)
 {
     auto *chart = new QChart;
     chart->setTitle(title);
-    chart->setTitleFont(chineseFont(10, true));
+    chart->setTitleFont(GameFonts::secondaryWindowFont(10, true));
     chart->setBackgroundBrush(background);
     chart->setBackgroundRoundness(0);
     chart->setPlotAreaBackgroundBrush(Qt::white);
@@ -42,8 +42,8 @@ QChart *emptyChart(const QString &title)
 
 void styleAxis(QAbstractAxis *axis, const QString &title)
 {
-    axis->setLabelsFont(chineseFont(9));
-    axis->setTitleFont(chineseFont(9));
+    axis->setLabelsFont(GameFonts::secondaryWindowFont(9));
+    axis->setTitleFont(GameFonts::secondaryWindowFont(9));
     axis->setTitleText(title);
 }
 
@@ -61,8 +61,8 @@ QValueAxis *gameAxis(int games)
     return axis;
 }
 
-QChart *gameByGame(const std::vector<RecordedGame> &games, const QString &title, const QColor &colour,
-                   double (*value)(const RecordedGame &), QValueAxis *valueAxis)
+QChart *gameByGame(const std::vector<GameRecord> &games, const QString &title, const QColor &colour,
+                   double (*value)(const GameRecord &), QValueAxis *valueAxis)
 {
     if (games.empty()) {
         delete valueAxis;
@@ -87,12 +87,12 @@ QChart *gameByGame(const std::vector<RecordedGame> &games, const QString &title,
 
 } // namespace
 
-QChart *scoreChart(const std::vector<RecordedGame> &games)
+QChart *scoreChart(const std::vector<GameRecord> &games)
 {
     auto *axis = new QValueAxis;
     double low = 0;
     double high = 100;
-    for (const RecordedGame &game : games) {
+    for (const GameRecord &game : games) {
         low = std::min(low, static_cast<double>(game.score));
         high = std::max(high, static_cast<double>(game.score));
     }
@@ -101,10 +101,10 @@ QChart *scoreChart(const std::vector<RecordedGame> &games)
     axis->setLabelFormat(QStringLiteral("%d"));
     styleAxis(axis, QStringLiteral("得分"));
     return gameByGame(games, QStringLiteral("每局得分"), blue,
-                      [](const RecordedGame &game) { return static_cast<double>(game.score); }, axis);
+                      [](const GameRecord &game) { return static_cast<double>(game.score); }, axis);
 }
 
-QChart *rightShareChart(const std::vector<RecordedGame> &games)
+QChart *rightShareChart(const std::vector<GameRecord> &games)
 {
     auto *axis = new QValueAxis;
     axis->setRange(0, 100);
@@ -112,7 +112,7 @@ QChart *rightShareChart(const std::vector<RecordedGame> &games)
     axis->setLabelFormat(QStringLiteral("%d%%"));
     styleAxis(axis, QStringLiteral("答对"));
     return gameByGame(games, QStringLiteral("答对的比例（错键和撞毁算没答对）"), red,
-                      [](const RecordedGame &game) { return 100.0 * game.rightShare(); }, axis);
+                      [](const GameRecord &game) { return 100.0 * game.rightShare(); }, axis);
 }
 
 QChart *dailyPracticeChart(const std::vector<PracticeDay> &days)

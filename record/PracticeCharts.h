@@ -13,9 +13,9 @@ class QChartView;
 namespace pelorin::PracticeCharts {
 
 // The score of each recent game, oldest on the left.
-QChart *scoreChart(const std::vector<RecordedGame> &games);
+QChart *scoreChart(const std::vector<GameRecord> &games);
 // The share of right answers of each recent game, in percent.
-QChart *rightShareChart(const std::vector<RecordedGame> &games);
+QChart *rightShareChart(const std::vector<GameRecord> &games);
 // Minutes played on each day.
 QChart *dailyPracticeChart(const std::vector<PracticeDay> &days);
 

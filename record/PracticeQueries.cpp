@@ -13,7 +13,7 @@
 
 namespace pelorin {
 
-double RecordedGame::rightShare() const
+double GameRecord::rightShare() const
 {
     const int asked = rightAnswers + wrongKeys + housesLost;
     return asked == 0 ? 0.0 : static_cast<double>(rightAnswers) / asked;
@@ -38,11 +38,12 @@ bool readRecentGames(QSqlQuery &query, int mode, PracticeSummary *summary)
     query.addBindValue(PracticeSummary::recentGameCount);
     if (!query.exec())
         return false;
-    std::vector<RecordedGame> games;
+    std::vector<GameRecord> games;
     while (query.next()) {
-        RecordedGame game;
+        GameRecord game;
         game.id = query.value(0).toLongLong();
-        game.startedAt = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong());
+        game.mode = mode;
+        game.startedAt = query.value(1).toLongLong();
         game.durationMs = query.value(2).toLongLong();
         game.score = query.value(3).toInt();
         game.rightAnswers = query.value(4).toInt();

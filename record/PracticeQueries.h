@@ -14,21 +14,6 @@
 
 namespace pelorin {
 
-struct RecordedGame {
-    qint64 id = 0;
-    QDateTime startedAt; // local time
-    qint64 durationMs = 0;
-    qint32 score = 0;
-    int rightAnswers = 0;
-    int wrongKeys = 0;
-    int housesLost = 0;
-    GameEnding ending = GameEnding::StillPlaying;
-
-    // Right answers among all the answers the game asked for: every wrong key
-    // and every plane left to crash counts as one not right. Empty games give 0.
-    double rightShare() const;
-};
-
 struct PracticeDay {
     QDate date;
     qint64 practiceMs = 0;
@@ -57,7 +42,7 @@ struct PracticeSummary {
     static constexpr int hardestCount = 10;
 
     int mode = 1;
-    std::vector<RecordedGame> recentGames; // oldest first
+    std::vector<GameRecord> recentGames; // oldest first
     std::vector<PracticeDay> days;         // dayCount days ending today, oldest first
     std::vector<MissedSum> mostMissed;     // most misses first
     std::vector<SlowSum> slowest;          // slowest first

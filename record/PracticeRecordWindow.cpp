@@ -7,7 +7,6 @@
 #include "PracticeModes.h"
 #include "game/Modes.h"
 #include "PracticeRecorder.h"
-#include "look/WindowFont.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -94,20 +93,11 @@ QChartView *makeChartView()
 } // namespace
 
 PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder &recorder)
-    // A dialog of the main window, as the other secondary windows are, but
-    // one that may be made as large as the screen.
-    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                              | Qt::WindowMaximizeButtonHint)
+    // No fixed size: it may be made as large as the screen.
+    : SecondaryWindow(mainWindow, QStringLiteral("练习记录"), {background, 10, QSize()})
     , recorder_(recorder)
-    , lock_(mainWindow, this)
 {
     setObjectName(QStringLiteral("PracticeRecordWindow"));
-    setWindowTitle(QStringLiteral("练习记录"));
-    setFont(chineseFont(10));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, background);
-    setPalette(palette);
-    setAutoFillBackground(true);
 
     auto *layout = new QVBoxLayout(this);
 
@@ -160,7 +150,6 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     connect(exportButton_, &QPushButton::clicked, this, &PracticeRecordWindow::exportCsv);
     connect(clearButton_, &QPushButton::clicked, this, &PracticeRecordWindow::clearRecord);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     chooseExportFile = [this](const QString &suggested) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("导出CSV"), suggested,
@@ -240,10 +229,7 @@ void PracticeRecordWindow::open()
         refresh();
     }
     resultLine_->clear();
-    lock_.acquire();
-    show();
-    raise();
-    activateWindow();
+    showInFront();
     pages_->setCurrentIndex(0);
     gamesTable_->setFocus(Qt::OtherFocusReason);
 }
@@ -284,8 +270,9 @@ void PracticeRecordWindow::fillGames()
     // Newest at the top.
     int row = 0;
     for (auto game = games.rbegin(); game != games.rend(); ++game, ++row) {
+        const QDateTime startedAt = QDateTime::fromMSecsSinceEpoch(game->startedAt);
         setRow(gamesTable_, row,
-               {game->startedAt.toString(QStringLiteral("M月d日 HH:mm")), duration(game->durationMs),
+               {startedAt.toString(QStringLiteral("M月d日 HH:mm")), duration(game->durationMs),
                 QString::number(game->score), QString::number(game->rightAnswers), QString::number(game->wrongKeys),
                 QString::number(game->housesLost), QStringLiteral("%1%").arg(qRound(100 * game->rightShare())),
                 endingText(game->ending)});
@@ -379,8 +366,7 @@ void PracticeRecordWindow::clearRecord()
 
 void PracticeRecordWindow::closeEvent(QCloseEvent *event)
 {
-    lock_.release();
-    event->accept();
+    SecondaryWindow::closeEvent(event);
     emit closed();
 }
 

@@ -3,10 +3,8 @@
 
 #pragma once
 
-#include "dialogs/MainWindowLock.h"
+#include "dialogs/SecondaryWindow.h"
 #include "PracticeQueries.h"
-
-#include <QWidget>
 
 #include <functional>
 
@@ -24,7 +22,7 @@ class PracticeRecorder;
 // The practice record for parents: for one mode at a time, the last 30 games
 // as charts and a table, the practice time of the last two weeks, and the
 // hardest sums; the whole record can be exported as CSV or cleared.
-class PracticeRecordWindow : public QWidget {
+class PracticeRecordWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     // mainWindow is disabled while any secondary window is open.
@@ -77,7 +75,6 @@ private:
     void showStatus();
 
     PracticeRecorder &recorder_;
-    MainWindowLock lock_;
     PracticeSummary summary_;
     bool modeChosen_ = false;
 

@@ -14,8 +14,10 @@ namespace pelorin {
 // off: the program stopped before the game ended.
 enum class GameEnding { StillPlaying = 0, Over = 1, NewGame = 2, Closed = 3 };
 
-// A game as it stands after one of its planes.
+// A game of the record: as it stands after one of its planes when it is
+// written, as the record holds it when it is read.
 struct GameRecord {
+    qint64 id = 0; // its row, once read from the record
     int mode = 1;
     qint64 startedAt = 0; // milliseconds since 1970 UTC
     qint64 durationMs = 0;
@@ -24,6 +26,10 @@ struct GameRecord {
     int wrongKeys = 0;
     int housesLost = 0;
     GameEnding ending = GameEnding::StillPlaying;
+
+    // Right answers among all the answers the game asked for: every wrong key
+    // and every plane left to crash counts as one not right. Empty games give 0.
+    double rightShare() const;
 };
 
 struct WrongKeyRecord {

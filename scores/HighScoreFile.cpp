@@ -7,40 +7,8 @@
 #include "ListFileSaving.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 
 namespace pelorin {
-
-namespace {
-
-bool canWriteIn(const QString &folder)
-{
-    if (!QFileInfo(folder).isDir())
-        return false;
-    // Permission bits do not tell for root, read-only mounts or ACLs: try it.
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("pelorin-probe-XXXXXX")));
-    return probe.open();
-}
-
-// An installed program sits in the bin folder of a tree that also holds its
-// desktop entry. Root can write there, but lists do not belong in /usr/bin.
-bool isInstalledTree(const QString &programFolder)
-{
-    return QFileInfo::exists(
-        QDir(programFolder).filePath(QStringLiteral("../share/applications/org.pelorin.Pelorin.desktop")));
-}
-
-} // namespace
-
-QString highScoreFolder(const QString &programFolder)
-{
-    if (!programFolder.isEmpty() && !isInstalledTree(programFolder) && canWriteIn(programFolder))
-        return programFolder;
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
 
 QString listFileName(const QString &listFolder, int mode)
 {

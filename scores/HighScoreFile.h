@@ -9,12 +9,6 @@
 
 namespace pelorin {
 
-// Where the list files live: the program's own folder when the program can
-// write there (a copy unpacked and run from a folder), otherwise the player's
-// data folder (an installed program in a system folder, even one that root
-// could write in).
-QString highScoreFolder(const QString &programFolder);
-
 // listFolder joined with "qtvax" + mode + ".tmp".
 QString listFileName(const QString &listFolder, int mode);
 

@@ -3,13 +3,11 @@
 
 #include "HighScoreWindow.h"
 
-#include "look/WindowFont.h"
-#include "zoom/FixedWindowSize.h"
+#include "look/GameFonts.h"
+#include "settings/Folders.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPalette>
-#include <QShortcut>
 
 namespace pelorin {
 
@@ -47,23 +45,18 @@ QLabel *copyOf(const QLabel *original, QWidget *parent)
 } // namespace
 
 HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> playChime)
-    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , listFolder(highScoreFolder(QCoreApplication::applicationDirPath()))
+    : SecondaryWindow(mainWindow, listTitle, {Qt::white, 9, QSize(312, 339)})
+    , listFolder(pelorin::listFolder(QCoreApplication::applicationDirPath()))
     , playChime_(std::move(playChime))
-    , lock_(mainWindow, this)
     , list_(HighScoreList::fresh())
 {
     setObjectName(QStringLiteral("HighScoreWindow"));
-    setWindowTitle(listTitle);
-    holdWindowSize(this, QSize(312, 339));
-    setWhiteBackground(this);
-    setFont(chineseFont(9));
 
     titleLabel_ = new QLabel(congratulation, this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     titleLabel_->setGeometry(24, 16, 217, 25);
     titleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    titleLabel_->setFont(chineseFont(9, true));
+    titleLabel_->setFont(GameFonts::secondaryWindowFont(9, true));
     QPalette red = titleLabel_->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     red.setColor(QPalette::Window, Qt::white);
@@ -84,10 +77,6 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
     connect(okButton_, &QPushButton::clicked, this, &HighScoreWindow::confirmName);
     setTabOrder(nameEdit_, okButton_);
 
-    // Esc closes the window without saving, as its close box does.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
-
     // Row 0 of each column; the others are made from it when the window loads.
     nameLabels_[0] = new QLabel(this);
     nameLabels_[0]->setGeometry(24, rowY(0), 81, 25);
@@ -106,9 +95,7 @@ void HighScoreWindow::open()
     // Already open: the list and a name being typed stay as they are.
     if (!isVisible())
         load();
-    show();
-    raise();
-    activateWindow();
+    showInFront();
     if (nameEdit_->isVisible())
         nameEdit_->setFocus(Qt::OtherFocusReason);
 }
@@ -135,7 +122,6 @@ void HighScoreWindow::createRows()
 
 void HighScoreWindow::load()
 {
-    lock_.acquire();
     // Each opening starts from the window as laid out.
     restoreLaidOutState();
 
@@ -209,17 +195,6 @@ void HighScoreWindow::confirmName()
     list_ = saved;
     newRank_ = -1;
     close();
-}
-
-void HighScoreWindow::closeEvent(QCloseEvent *event)
-{
-    unload();
-    event->accept();
-}
-
-void HighScoreWindow::unload()
-{
-    lock_.release();
 }
 
 } // namespace pelorin

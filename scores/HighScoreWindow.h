@@ -5,12 +5,11 @@
 
 #include "HighScoreFile.h"
 #include "HighScoreList.h"
-#include "dialogs/MainWindowLock.h"
+#include "dialogs/SecondaryWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QWidget>
 
 #include <array>
 #include <functional>
@@ -19,7 +18,7 @@ namespace pelorin {
 
 // The high-score window: shows the top ten of a mode when a game ends and,
 // when the score qualifies, takes the player's name into the list.
-class HighScoreWindow : public QWidget {
+class HighScoreWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     // mainWindow is disabled while any secondary window is open. playChime
@@ -50,17 +49,12 @@ public:
     const HighScoreList &list() const { return list_; }
     int newRank() const { return newRank_; }
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void load();
-    void unload();
     void restoreLaidOutState();
     void createRows();
 
     std::function<void()> playChime_;
-    MainWindowLock lock_;
 
     QLabel *titleLabel_;
     QLineEdit *nameEdit_;

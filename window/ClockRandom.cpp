@@ -17,6 +17,8 @@ ClockRandom::ClockRandom()
 
 void ClockRandom::reseedFromClock()
 {
+    if (held_)
+        return;
     const auto now = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     const std::uint64_t state1 = engine_();
     const std::uint64_t state2 = engine_();
@@ -24,6 +26,12 @@ void ClockRandom::reseedFromClock()
                        static_cast<std::uint32_t>(state1), static_cast<std::uint32_t>(state1 >> 32),
                        static_cast<std::uint32_t>(state2), static_cast<std::uint32_t>(state2 >> 32)};
     engine_.seed(seed);
+}
+
+void ClockRandom::holdSeed(std::uint64_t seed)
+{
+    engine_.seed(seed);
+    held_ = true;
 }
 
 double ClockRandom::next()

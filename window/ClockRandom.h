@@ -5,6 +5,7 @@
 
 #include "game/RandomSource.h"
 
+#include <cstdint>
 #include <random>
 
 namespace pelorin {
@@ -19,8 +20,13 @@ public:
     void reseedFromClock() override;
     double next() override;
 
+    // From now on, the draws of this seed whatever the clock says: a game
+    // that plays the same every time, for the docs' pictures.
+    void holdSeed(std::uint64_t seed);
+
 private:
     std::mt19937_64 engine_;
+    bool held_ = false;
 };
 
 } // namespace pelorin

@@ -7,7 +7,7 @@
 #include "look/GameFonts.h"
 #include "playfield/GameScreen.h"
 #include "scores/HighScoreWindow.h"
-#include "scores/HighScoreFile.h"
+#include "settings/Folders.h"
 #include "help/HowToPlayWindow.h"
 #include "KeyCodes.h"
 #include "PauseOverlay.h"
@@ -31,9 +31,9 @@ namespace pelorin {
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
-    // The record keeps to the top-ten lists' folder. It is chosen, and the
-    // file opened, on the recorder's thread when the first game starts.
-    , practiceRecord_([programFolder = QCoreApplication::applicationDirPath()] { return highScoreFolder(programFolder); })
+    // The record's folder is chosen, and the file opened, on the recorder's
+    // thread when the first game starts.
+    , practiceRecord_([programFolder = QCoreApplication::applicationDirPath()] { return recordFolder(programFolder); })
     , view_(elements_, [this](int mode, std::int32_t newScore) { showHighScores(mode, newScore); })
     , rules_(view_, random_)
 {

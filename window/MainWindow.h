@@ -55,6 +55,7 @@ public:
     // For tests and measurements.
     GameRules &rules() { return rules_; }
     GameView &view() { return view_; }
+    ClockRandom &random() { return random_; }
     Playfield &playfield() { return *elements_.playfield; }
     TickTimer &timer(Timer which) { return view_.timer(which); }
     HighScoreWindow &highScoreWindow();

@@ -3,32 +3,21 @@
 
 #include "WindowSizeSetting.h"
 
-#include <QSettings>
-#include <QStandardPaths>
+#include "settings/Settings.h"
 
 namespace pelorin {
 
-namespace {
-
-const QString sizeKey = QStringLiteral("window/size");
-const QString inAWindowKey = QStringLiteral("window/sizeInAWindow");
-
-} // namespace
-
 QString WindowSizeSetting::filePath()
 {
-    // The program names no organization, so QSettings' own choice of file
-    // would be under "Unknown Organization"; the application's folder is the
-    // standard one.
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/pelorin.conf");
+    return Settings::filePath();
 }
 
 WindowSizeSetting WindowSizeSetting::load()
 {
-    const QSettings settings(filePath(), QSettings::IniFormat);
+    const Settings settings;
     WindowSizeSetting setting;
-    setting.size = WindowSizes::fromName(settings.value(sizeKey).toString());
-    setting.inAWindow = WindowSizes::fromName(settings.value(inAWindowKey).toString());
+    setting.size = WindowSizes::fromName(settings.windowSize());
+    setting.inAWindow = WindowSizes::fromName(settings.windowSizeInAWindow());
     if (setting.inAWindow == WindowSize::FullScreen)
         setting.inAWindow = WindowSize::Standard;
     return setting;
@@ -36,14 +25,8 @@ WindowSizeSetting WindowSizeSetting::load()
 
 bool WindowSizeSetting::save() const
 {
-    QSettings settings(filePath(), QSettings::IniFormat);
-    // A file that could not be read is left as it is.
-    if (settings.status() != QSettings::NoError)
-        return false;
-    settings.setValue(sizeKey, WindowSizes::nameOf(size));
-    settings.setValue(inAWindowKey, WindowSizes::nameOf(inAWindow));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return Settings().setWindowSize(WindowSizes::nameOf(size), WindowSizes::nameOf(inAWindow))
+        == Settings::SaveOutcome::Saved;
 }
 
 } // namespace pelorin

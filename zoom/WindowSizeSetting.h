@@ -9,8 +9,7 @@
 
 namespace pelorin {
 
-// The window size picked last, kept between runs in the player's
-// configuration folder (~/.config/pelorin/pelorin.conf).
+// The window size picked last, kept between runs in the program's settings.
 struct WindowSizeSetting {
     WindowSize size = WindowSize::Standard;
     // The window size to go back to when full screen is left.
@@ -19,7 +18,8 @@ struct WindowSizeSetting {
     static QString filePath();
     // The first run, or a file that cannot be read, gives the standard size.
     static WindowSizeSetting load();
-    // False when the file could not be written.
+    // False when it was not saved: the file could not be written, or it
+    // could not be read and is left as it was.
     bool save() const;
 };
 

@@ -103,8 +103,8 @@ void PracticeQueriesTest::aGameReadBack()
     QCOMPARE(summary.games, 1);
     QCOMPARE(summary.planes, 3);
     QCOMPARE(summary.recentGames.size(), std::size_t(1));
-    const RecordedGame &read = summary.recentGames[0];
-    QCOMPARE(read.startedAt, QDateTime(now.date(), QTime(18, 0)));
+    const GameRecord &read = summary.recentGames[0];
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(read.startedAt), QDateTime(now.date(), QTime(18, 0)));
     QCOMPARE(read.durationMs, 95'000);
     QCOMPARE(read.score, 780);
     QCOMPARE(read.rightAnswers, 2);
@@ -180,7 +180,7 @@ void PracticeQueriesTest::lastThirtyGamesAndTwoWeeks()
     QCOMPARE(summary.games, 36);
     QCOMPARE(summary.recentGames.size(), std::size_t(30));
     QCOMPARE(summary.recentGames.front().score, 1000 - 28); // oldest first
-    QCOMPARE(summary.recentGames.back().startedAt.time(), QTime(19, 0));
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(summary.recentGames.back().startedAt).time(), QTime(19, 0));
 
     QCOMPARE(summary.days.size(), std::size_t(14));
     QCOMPARE(summary.days.front().date, now.date().addDays(-13));

@@ -80,7 +80,6 @@ private slots:
     void saveCreatesTheFolder();
     void failedSaveKeepsTheOldFile();
     void failedSaveInReadOnlyFolder();
-    void folderChoice();
 };
 
 void HighScoreFileTest::initTestCase()
@@ -299,34 +298,6 @@ void HighScoreFileTest::failedSaveInReadOnlyFolder()
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QVERIFY(!saved);
     QCOMPARE(readAll(path), descendingList());
-}
-
-void HighScoreFileTest::folderChoice()
-{
-    QTemporaryDir folder;
-    QCOMPARE(highScoreFolder(folder.path()), folder.path());
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList()); // probe gone
-
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QVERIFY(!dataFolder.isEmpty());
-    QVERIFY(dataFolder != folder.path());
-    QVERIFY(writeFile(folder.filePath("plain"), "x"));
-    QCOMPARE(highScoreFolder(folder.filePath("plain")), dataFolder);
-    QCOMPARE(highScoreFolder(folder.filePath("missing")), dataFolder);
-
-    // An installed tree, even a writable one (root, or a staging DESTDIR).
-    QVERIFY(QDir().mkpath(folder.filePath("usr/bin")));
-    QVERIFY(QDir().mkpath(folder.filePath("usr/share/applications")));
-    QVERIFY(writeFile(folder.filePath("usr/share/applications/org.pelorin.Pelorin.desktop"), "[Desktop Entry]\n"));
-    QCOMPARE(highScoreFolder(folder.filePath("usr/bin")), dataFolder);
-
-    if (!runningAsRoot()) {
-        const QString readOnly = folder.filePath("installed");
-        QVERIFY(QDir().mkdir(readOnly));
-        QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        QCOMPARE(highScoreFolder(readOnly), dataFolder);
-        QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    }
 }
 
 QTEST_GUILESS_MAIN(HighScoreFileTest)

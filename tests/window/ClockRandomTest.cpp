@@ -10,6 +10,7 @@ class ClockRandomTest : public QObject {
 private slots:
     void reseedsWithinOneClockTickDoNotRepeat();
     void drawsStayInTheUnitInterval();
+    void aHeldSeedPlaysTheSameEveryTime();
 };
 
 void ClockRandomTest::reseedsWithinOneClockTickDoNotRepeat()
@@ -40,6 +41,23 @@ void ClockRandomTest::drawsStayInTheUnitInterval()
     // Spread over the interval: a pick of 12 columns reaches both ends.
     QVERIFY(int(lowest * 12) == 0);
     QVERIFY(int(highest * 12) == 11);
+}
+
+void ClockRandomTest::aHeldSeedPlaysTheSameEveryTime()
+{
+    // As the rules use it: a reseed before every pick.
+    const auto draws = [](std::uint64_t seed) {
+        pelorin::ClockRandom random;
+        random.holdSeed(seed);
+        QList<double> drawn;
+        for (int i = 0; i < 20; ++i) {
+            random.reseedFromClock();
+            drawn.append(random.next());
+        }
+        return drawn;
+    };
+    QCOMPARE(draws(6), draws(6));
+    QVERIFY(draws(6) != draws(7));
 }
 
 QTEST_GUILESS_MAIN(ClockRandomTest)

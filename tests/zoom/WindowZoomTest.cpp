@@ -110,6 +110,8 @@ private slots:
     void tooBigFallsBackToTheLargestThatFits_data();
     void tooBigFallsBackToTheLargestThatFits();
     void aFailedSaveIsToldToThePlayer();
+    void anUnreadableSettingsFileIsLeftAlone_data();
+    void anUnreadableSettingsFileIsLeftAlone();
 
 private:
     void openWindow();
@@ -557,6 +559,42 @@ void WindowZoomTest::aFailedSaveIsToldToThePlayer()
     QTRY_VERIFY(message->isVisible());
     QVERIFY(message->text().contains(QStringLiteral("没能记下来")));
     QVERIFY(QFileInfo(WindowSizeSetting::filePath()).isDir());
+    message->close();
+}
+
+void WindowZoomTest::anUnreadableSettingsFileIsLeftAlone_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("not text") << QByteArrayLiteral("\x00\xff\xfe\x01 size=double\n");
+    QTest::newRow("broken lines") << QByteArray("[[[\n=\nsize\n");
+    QTest::newRow("unclosed section") << QByteArray("[window\nsize=double\n");
+}
+
+void WindowZoomTest::anUnreadableSettingsFileIsLeftAlone()
+{
+    QFETCH(QByteArray, contents);
+    QVERIFY(QDir().mkpath(QFileInfo(WindowSizeSetting::filePath()).path()));
+    const auto fileContents = [] {
+        QFile file(WindowSizeSetting::filePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    };
+    {
+        QFile file(WindowSizeSetting::filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    openWindow();
+    QCOMPARE(window->windowZoom().current(), WindowSize::Standard);
+
+    pick(WindowSize::Double);
+
+    // The size is shown, and the player is told it was not remembered: the
+    // file, which this program cannot read, is exactly as it was.
+    QCOMPARE(window->centralWidget()->size(), QSize(1198, 922));
+    auto *message = window->findChild<QMessageBox *>("windowSizeNotSaved");
+    QVERIFY(message);
+    QTRY_VERIFY(message->isVisible());
+    QCOMPARE(fileContents(), contents);
     message->close();
 }
 
