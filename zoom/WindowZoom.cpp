@@ -136,16 +136,24 @@ void WindowZoom::enableWhatFits()
         action(size)->setEnabled(size == WindowSize::Standard || size == current_ || fits(size));
 }
 
-void WindowZoom::keepOnScreen()
+QPoint WindowZoom::placeOnScreen(QPoint wanted, QSize frame) const
 {
     const QScreen *screen = window_->screen();
-    if (!window_->isVisible() || !screen)
-        return;
+    if (!screen)
+        return wanted;
+    // Moved no further than it takes; a frame larger than the free area
+    // keeps its top-left corner, with the title bar, on the screen.
     const QRect available = screen->availableGeometry();
+    return {std::max(available.left(), std::min(wanted.x(), available.right() + 1 - frame.width())),
+            std::max(available.top(), std::min(wanted.y(), available.bottom() + 1 - frame.height()))};
+}
+
+void WindowZoom::keepOnScreen()
+{
+    if (!window_->isVisible())
+        return;
     const QSize frame = window_->size() + (window_->frameGeometry().size() - window_->geometry().size());
-    QPoint place = window_->frameGeometry().topLeft();
-    place.setX(std::max(available.left(), std::min(place.x(), available.right() + 1 - frame.width())));
-    place.setY(std::max(available.top(), std::min(place.y(), available.bottom() + 1 - frame.height())));
+    const QPoint place = placeOnScreen(window_->frameGeometry().topLeft(), frame);
     if (place != window_->frameGeometry().topLeft())
         window_->move(place);
 }
