@@ -57,6 +57,9 @@ protected:
 private:
     void show(WindowSize size);
     void enableWhatFits();
+    // The largest window size up to the current one whose game fits in the
+    // window as it is.
+    WindowSize sizeThatFitsTheWindow() const;
     void keepOnScreen();
     void remember();
 
