@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -116,6 +117,65 @@ struct GameCommandLine {
     QCommandLineParser parser;
 };
 
+// The options Qt takes itself, as its documentation lists them (those of
+// every program, of widget programs and of X11), and whether each is
+// followed by a value. They are left to Qt; whatever else is unknown is a
+// mistake whether or not a display can be reached.
+struct QtOption {
+    const char *name;
+    bool takesValue;
+};
+
+constexpr QtOption qtOptions[] = {
+    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},  {"qwindowtitle", true},  {"session", true},
+    {"style", true},     {"stylesheet", true},        {"display", true},       {"geometry", true},
+    {"title", true},     {"icon", true},              {"name", true},          {"visual", true},
+    {"reverse", false},  {"widgetcount", false},      {"sync", false},         {"nograb", false},
+    {"dograb", false},   {"testability", false},      {"qmljsdebugger", false},
+};
+
+// The arguments without Qt's own options and their values.
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    QStringList left;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        QString name = argument;
+        if (i == 0 || !name.startsWith(QLatin1Char('-'))) {
+            left << argument;
+            continue;
+        }
+        name.remove(0, name.startsWith(QLatin1String("--")) ? 2 : 1);
+        const bool valueAttached = name.contains(QLatin1Char('='));
+        name = name.section(QLatin1Char('='), 0, 0);
+        const auto known = std::find_if(std::begin(qtOptions), std::end(qtOptions),
+                                        [&name](const QtOption &option) { return name == QLatin1String(option.name); });
+        if (known == std::end(qtOptions)) {
+            left << argument;
+            continue;
+        }
+        if (known->takesValue && !valueAttached)
+            ++i;
+    }
+    return left;
+}
+
+// The usage error in the arguments, said on standard error; the status to
+// end with, if there is one.
+std::optional<int> reportUsageError(GameCommandLine &commandLine, const QStringList &arguments)
+{
+    QString error;
+    if (!commandLine.parser.parse(arguments))
+        error = commandLine.parser.errorText();
+    else if (const QStringList extra = commandLine.parser.positionalArguments(); !extra.isEmpty())
+        error = text(commandLine.texts.unexpectedArgument).arg(extra.constFirst());
+    if (error.isEmpty())
+        return std::nullopt;
+    print(stderr, QStringLiteral("pelorin: %1\n%2\n").arg(error, text(commandLine.texts.seeHelp)));
+    return usageError;
+}
+
 } // namespace
 
 std::optional<int> answerInformationOptions(int &argc, char **argv)
@@ -137,21 +197,15 @@ std::optional<int> answerInformationOptions(int &argc, char **argv)
                                                      QCoreApplication::applicationVersion()));
         return 0;
     }
-    return std::nullopt;
+    // Before a display is needed: without one, Qt would end the program
+    // before the mistake could be said.
+    return reportUsageError(commandLine, withoutQtOptions(QCoreApplication::arguments()));
 }
 
 std::optional<int> rejectUnknownArguments(const QStringList &arguments)
 {
     GameCommandLine commandLine;
-    QString error;
-    if (!commandLine.parser.parse(arguments))
-        error = commandLine.parser.errorText();
-    else if (const QStringList extra = commandLine.parser.positionalArguments(); !extra.isEmpty())
-        error = text(commandLine.texts.unexpectedArgument).arg(extra.constFirst());
-    if (error.isEmpty())
-        return std::nullopt;
-    print(stderr, QStringLiteral("pelorin: %1\n%2\n").arg(error, text(commandLine.texts.seeHelp)));
-    return usageError;
+    return reportUsageError(commandLine, arguments);
 }
 
 } // namespace pelorin

@@ -58,9 +58,12 @@ QString endingText(GameEnding ending)
     return QStringLiteral("没有玩完");
 }
 
-QTableWidget *makeTable(const QStringList &headers)
+QTableWidget *makeTable(const QStringList &headers, const QString &name)
 {
     auto *table = new QTableWidget(0, static_cast<int>(headers.size()));
+    table->setAccessibleName(name);
+    // Tab goes on to the next control; the arrow keys walk the rows.
+    table->setTabKeyNavigation(false);
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -82,9 +85,12 @@ void setRow(QTableWidget *table, int row, const QStringList &cells)
     }
 }
 
-QChartView *makeChartView()
+QChartView *makeChartView(const QString &name)
 {
     auto *view = new QChartView;
+    // A picture, not a control: Tab passes it by, a screen reader names it.
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setAccessibleName(name);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(200, 150);
     return view;
@@ -102,9 +108,12 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     auto *layout = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("玩法：")));
+    auto *modeLabel = new QLabel(QStringLiteral("玩法："));
+    top->addWidget(modeLabel);
     modeChooser_ = new QComboBox;
     modeChooser_->setObjectName(QStringLiteral("modeChooser"));
+    modeChooser_->setAccessibleName(QStringLiteral("玩法"));
+    modeLabel->setBuddy(modeChooser_);
     for (const Mode &mode : modes)
         modeChooser_->addItem(modeName(mode.number), mode.number);
     top->addWidget(modeChooser_);
@@ -140,6 +149,7 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     resultLine_->setTextFormat(Qt::PlainText);
     resultLine_->setWordWrap(true);
     auto *closeButton = new QPushButton(QStringLiteral("关闭"));
+    closeButton->setObjectName(QStringLiteral("closeButton"));
     bottom->addWidget(exportButton_);
     bottom->addWidget(clearButton_);
     bottom->addWidget(resultLine_, 1);
@@ -173,15 +183,16 @@ QWidget *PracticeRecordWindow::makeRecentPage()
     auto *charts = new QWidget;
     auto *chartRow = new QHBoxLayout(charts);
     chartRow->setContentsMargins(0, 0, 0, 0);
-    scoreView_ = makeChartView();
-    rightShareView_ = makeChartView();
+    scoreView_ = makeChartView(QStringLiteral("得分"));
+    rightShareView_ = makeChartView(QStringLiteral("答对比例"));
     chartRow->addWidget(scoreView_);
     chartRow->addWidget(rightShareView_);
     splitter->addWidget(charts);
 
     gamesTable_ = makeTable({QStringLiteral("开始时间"), QStringLiteral("用时"), QStringLiteral("得分"),
                              QStringLiteral("答对"), QStringLiteral("错键"), QStringLiteral("撞毁"),
-                             QStringLiteral("答对比例"), QStringLiteral("结束")});
+                             QStringLiteral("答对比例"), QStringLiteral("结束")},
+                            QStringLiteral("最近30局"));
     gamesTable_->setObjectName(QStringLiteral("gamesTable"));
     auto *copy = new QShortcut(QKeySequence::Copy, gamesTable_, nullptr, nullptr, Qt::WidgetShortcut);
     connect(copy, &QShortcut::activated, this, [this] { QApplication::clipboard()->setText(copiedRows()); });
@@ -194,7 +205,7 @@ QWidget *PracticeRecordWindow::makeRecentPage()
 
 QWidget *PracticeRecordWindow::makeDailyPage()
 {
-    dailyView_ = makeChartView();
+    dailyView_ = makeChartView(QStringLiteral("每天练习"));
     return dailyView_;
 }
 
@@ -203,11 +214,13 @@ QWidget *PracticeRecordWindow::makeHardestPage()
     auto *page = new QWidget;
     auto *row = new QHBoxLayout(page);
     auto *missedBox = new QGroupBox(QStringLiteral("错得最多（错键和撞毁）"));
-    mostMissedTable_ = makeTable({QStringLiteral("题目"), QStringLiteral("错的次数"), QStringLiteral("出过几次")});
+    mostMissedTable_ = makeTable({QStringLiteral("题目"), QStringLiteral("错的次数"), QStringLiteral("出过几次")},
+                                 missedBox->title());
     mostMissedTable_->setObjectName(QStringLiteral("mostMissedTable"));
     (new QVBoxLayout(missedBox))->addWidget(mostMissedTable_);
     auto *slowBox = new QGroupBox(QStringLiteral("答得最慢（用时的中位数）"));
-    slowestTable_ = makeTable({QStringLiteral("题目"), QStringLiteral("用时"), QStringLiteral("答对次数")});
+    slowestTable_ = makeTable({QStringLiteral("题目"), QStringLiteral("用时"), QStringLiteral("答对次数")},
+                              slowBox->title());
     slowestTable_->setObjectName(QStringLiteral("slowestTable"));
     (new QVBoxLayout(slowBox))->addWidget(slowestTable_);
     row->addWidget(missedBox);

@@ -168,6 +168,14 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         if (!key->isAutoRepeat() && key->key() == resumingKey_)
             resumingKey_ = 0;
     }
+    // F11 is never taken as the full-screen item's shortcut, which is only
+    // shown: once a menu was closed with Esc the menu bar has the keys, and
+    // the shortcut would pick full screen again instead of leaving it.
+    if (event->type() == QEvent::ShortcutOverride && isEnabled()
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F11) {
+        event->accept();
+        return true;
+    }
     // A disabled window (a secondary window is open) takes no keys.
     if (event->type() == QEvent::KeyPress && isEnabled()) {
         auto *widget = qobject_cast<QWidget *>(watched);
@@ -212,7 +220,9 @@ void MainWindow::placeFrame()
         return;
     framePlaced_ = true;
     windowHandle()->removeEventFilter(this);
-    windowHandle()->setPosition(windowPlace + QPoint(frame.left(), frame.top()));
+    // A large size remembered from the last run may not fit there.
+    const QPoint place = windowZoom_->placeOnScreen(windowPlace, size().grownBy(frame));
+    windowHandle()->setPosition(place + QPoint(frame.left(), frame.top()));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -15,10 +15,18 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
 
 namespace pelorin {
 
 namespace {
+
+// Where the compositor sets window sizes it does not say how much of the
+// screen its panels take, nor, before the window is shown, how large its
+// frame is: room for both is kept (a panel of 32 to 48 pixels on the common
+// desktops, a title bar of about 30).
+constexpr QSize roomForThePanelsAndFrame{16, 96};
 
 const char *const actionNames[WindowSizes::all.size()] = {
     "standardSizeAction", "oneAndAHalfSizeAction", "doubleSizeAction", "fullScreenAction",
@@ -86,7 +94,9 @@ bool WindowZoom::fits(WindowSize size) const
     QSize needed = frame_->gameSizeAt(WindowSizes::zoomOf(size));
     needed.rheight() += window_->menuBar()->sizeHint().height();
     // The desktop's frame, once it is known.
-    if (window_->isVisible() && !window_->isFullScreen())
+    if (compositorSetsWindowSizes())
+        needed += roomForThePanelsAndFrame;
+    else if (window_->isVisible() && !window_->isFullScreen())
         needed += window_->frameGeometry().size() - window_->geometry().size();
     const QSize available = screen->availableGeometry().size();
     return needed.width() <= available.width() && needed.height() <= available.height();
@@ -130,22 +140,39 @@ void WindowZoom::show(WindowSize size)
         item->setChecked(true);
 }
 
+WindowSize WindowZoom::sizeThatFitsTheWindow() const
+{
+    const QSize room = frame_->size();
+    return WindowSizes::largestFitting(current_, [this, room](WindowSize size) {
+        const QSize game = frame_->gameSizeAt(WindowSizes::zoomOf(size));
+        return game.width() <= room.width() && game.height() <= room.height();
+    });
+}
+
 void WindowZoom::enableWhatFits()
 {
     for (WindowSize size : WindowSizes::all)
         action(size)->setEnabled(size == WindowSize::Standard || size == current_ || fits(size));
 }
 
-void WindowZoom::keepOnScreen()
+QPoint WindowZoom::placeOnScreen(QPoint wanted, QSize frame) const
 {
     const QScreen *screen = window_->screen();
-    if (!window_->isVisible() || !screen)
-        return;
+    if (!screen)
+        return wanted;
+    // Moved no further than it takes; a frame larger than the free area
+    // keeps its top-left corner, with the title bar, on the screen.
     const QRect available = screen->availableGeometry();
+    return {std::max(available.left(), std::min(wanted.x(), available.right() + 1 - frame.width())),
+            std::max(available.top(), std::min(wanted.y(), available.bottom() + 1 - frame.height()))};
+}
+
+void WindowZoom::keepOnScreen()
+{
+    if (!window_->isVisible())
+        return;
     const QSize frame = window_->size() + (window_->frameGeometry().size() - window_->geometry().size());
-    QPoint place = window_->frameGeometry().topLeft();
-    place.setX(std::max(available.left(), std::min(place.x(), available.right() + 1 - frame.width())));
-    place.setY(std::max(available.top(), std::min(place.y(), available.bottom() + 1 - frame.height())));
+    const QPoint place = placeOnScreen(window_->frameGeometry().topLeft(), frame);
     if (place != window_->frameGeometry().topLeft())
         window_->move(place);
 }
@@ -171,6 +198,15 @@ bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
             show(WindowSize::FullScreen);
         else if (!fullScreen && current_ == WindowSize::FullScreen && !window_->isMinimized())
             show(inAWindow_);
+        // Back from maximised, where the compositor sets sizes: the window
+        // returns to the size and place it had before, which the program
+        // cannot change to those of a larger size picked meanwhile without
+        // the compositor leaving part of it off the screen. The game takes
+        // the size that window has.
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        if (compositorSetsWindowSizes() && change->oldState().testFlag(Qt::WindowMaximized)
+            && window_->windowState() == Qt::WindowNoState && current_ != WindowSize::FullScreen)
+            QTimer::singleShot(0, this, [this] { choose(sizeThatFitsTheWindow()); });
     }
     return QObject::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 #include <array>
 
@@ -46,6 +47,9 @@ public:
     // Whether the window at that size fits in the screen's free area.
     bool fits(WindowSize size) const;
     QAction *action(WindowSize size) const { return actions_[static_cast<std::size_t>(size)]; }
+    // Where a frame of that size goes, as near the wanted place as it can
+    // while inside the screen's free area.
+    QPoint placeOnScreen(QPoint wanted, QSize frame) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,6 +57,9 @@ protected:
 private:
     void show(WindowSize size);
     void enableWhatFits();
+    // The largest window size up to the current one whose game fits in the
+    // window as it is.
+    WindowSize sizeThatFitsTheWindow() const;
     void keepOnScreen();
     void remember();
 

@@ -32,6 +32,7 @@ void ZoomFrame::setGame(QWidget *game, ScaledLayout *layout)
 void ZoomFrame::fitGameAt(double zoom)
 {
     fillsSpace_ = false;
+    zoom_ = zoom;
     layout_->setZoom(zoom);
     if (compositorSetsWindowSizes()) {
         // The window opens at the game's size but takes whatever size the
@@ -47,7 +48,7 @@ void ZoomFrame::fitGameAt(double zoom)
 
 QSize ZoomFrame::sizeHint() const
 {
-    return layout_ ? layout_->scaledGameSize(layout_->zoom()) : QWidget::sizeHint();
+    return layout_ ? layout_->scaledGameSize(fillsSpace_ ? layout_->zoom() : zoom_) : QWidget::sizeHint();
 }
 
 void ZoomFrame::fillSpace()
@@ -80,8 +81,16 @@ void ZoomFrame::placeGame()
 {
     if (!game_ || !layout_)
         return;
-    if (fillsSpace_)
+    if (fillsSpace_) {
         layout_->setZoom(zoomToFit(size(), layout_->gameSize()));
+    } else if (compositorSetsWindowSizes() && isVisible()) {
+        // Given less room than the game takes at its zoom (a compositor's
+        // size, a panel the program cannot know of), the game shrinks to
+        // the room it has rather than lose its edges.
+        const double zoom = std::min(zoom_, zoomToFit(size(), layout_->gameSize()));
+        if (zoom != layout_->zoom())
+            layout_->setZoom(zoom);
+    }
     game_->move((width() - game_->width()) / 2, (height() - game_->height()) / 2);
 }
 

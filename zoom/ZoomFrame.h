@@ -22,7 +22,8 @@ public:
     void setGame(QWidget *game, ScaledLayout *layout);
 
     // Exactly the game's size at that zoom, fixed; where the compositor sets
-    // window sizes, that size at first and any size after it.
+    // window sizes, that size at first and any size after it, the game
+    // smaller than its zoom when it has less room.
     void fitGameAt(double zoom);
     // The game's size at its zoom.
     QSize sizeHint() const override;
@@ -44,6 +45,8 @@ private:
     QWidget *game_ = nullptr;
     ScaledLayout *layout_ = nullptr;
     bool fillsSpace_ = false;
+    // The zoom picked for a window size.
+    double zoom_ = 1;
 };
 
 } // namespace pelorin

@@ -4,7 +4,10 @@
 // Plays the real game on a Wayland compositor (Weston, started by in-weston)
 // with real keys, and asks for what a compositor may do to its window:
 // maximise it through the decoration's button, and, in Weston's kiosk shell,
-// fill the screen with it. The game must stay alive and keep drawing.
+// fill the screen with it. The game must stay alive and keep drawing, and
+// always be whole on the compositor's output (PELORIN_WESTON_OUTPUT): a
+// size that cannot fit is not offered, and a size picked while maximised
+// gives way to the window's own when it is restored.
 // This program itself looks at the screen and presses keys through X.
 #include <QGuiApplication>
 #include <QImage>
@@ -22,6 +25,7 @@ const QRgb topBarBlue = qRgb(0x00, 0x00, 0xc0);
 const QRgb ballSquareBlue = qRgb(0x00, 0x00, 0xc1);
 const QRgb questionYellow = qRgb(0xff, 0xff, 0x00);
 constexpr int clientWidth = 599;
+constexpr int clientHeight = 461;
 constexpr int topBarHeight = 32;
 
 bool isTopBarBlue(QRgb pixel)
@@ -50,6 +54,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void playsThroughWhatTheCompositorAsks();
+    void aSizeThatCannotFitIsNotOffered();
+    void aSizePickedWhileMaximisedGivesWayWhenRestored();
 
 private:
     struct Bar {
@@ -69,6 +75,14 @@ private:
     // The top-right corner of the window's frame that the toolkit draws.
     QPoint frameTopRight(QPoint bar) const;
     void maximiseByItsButton();
+    // Picks an item of the "视图" menu, 0 being the first, with a click on
+    // "开始" and keys.
+    void pickViewItem(int item);
+    // Whether the whole game shows inside the compositor's output, down to
+    // its grass; what was found goes to *found.
+    bool gameWhole(QString *found) const;
+    // The output's size, when the test is meant for it.
+    bool onOutput(const char *size) const { return qEnvironmentVariable("PELORIN_WESTON_OUTPUT") == size; }
 
     QProcess game_;
     QPoint bar_;
@@ -255,6 +269,85 @@ void WaylandTest::playsThroughWhatTheCompositorAsks()
     QTest::qWait(1000);
     QVERIFY(game_.state() == QProcess::Running);
     QVERIFY(questionShown());
+}
+
+void WaylandTest::pickViewItem(int item)
+{
+    // "开始" at the left end of the menu bar, below the caption, wherever
+    // the game sits in its window.
+    const QImage image = screen();
+    const QPoint topRight = frameTopRight(bar_);
+    int left = topRight.x() - 1;
+    while (left > 0 && isLight(image.pixel(left - 1, topRight.y() + 2)))
+        --left;
+    click(QPoint(left + 20, topRight.y() + 30 + 10));
+    QTest::qWait(700);
+    key(QStringLiteral("Right"));
+    QTest::qWait(300);
+    for (int i = 0; i < item; ++i)
+        key(QStringLiteral("Down"));
+    key(QStringLiteral("Return"));
+}
+
+bool WaylandTest::gameWhole(QString *found) const
+{
+    const QImage image = screen();
+    const std::optional<Bar> bar = findBar(image);
+    if (!bar) {
+        *found = QStringLiteral("no top bar on the screen");
+        return false;
+    }
+    const QRect game(bar->topLeft, QSize(qRound(clientWidth * bar->zoom), qRound(clientHeight * bar->zoom)));
+    const QStringList output = qEnvironmentVariable("PELORIN_WESTON_OUTPUT").split('x');
+    const QRect shown(0, 0, output.value(0).toInt(), output.value(1).toInt());
+    *found = QString("the game %1 x %2 at (%3, %4), zoom %5, on a %6 x %7 output")
+                 .arg(game.width()).arg(game.height()).arg(game.x()).arg(game.y()).arg(bar->zoom)
+                 .arg(shown.width()).arg(shown.height());
+    if (!shown.contains(game))
+        return false;
+    // The grass along the playfield's bottom edge, two rows above the game's.
+    const int grassRow = game.top() + qRound((clientHeight - 3) * bar->zoom) - 1;
+    int green = 0;
+    for (int x = game.left(); x <= game.right(); ++x) {
+        const QRgb pixel = image.pixel(x, grassRow);
+        if (qGreen(pixel) > qRed(pixel) + 20 && qGreen(pixel) > qBlue(pixel) + 20)
+            ++green;
+    }
+    found->append(QString(", %1 of its bottom row green").arg(green));
+    return green > game.width() / 2;
+}
+
+void WaylandTest::aSizeThatCannotFitIsNotOffered()
+{
+    if (!onOutput("1600x1000"))
+        QSKIP("for a 1600 x 1000 output");
+    // The third item is "2倍大小": with the panel and the frame it cannot fit.
+    pickViewItem(2);
+    QTest::qWait(2000);
+    QVERIFY(game_.state() == QProcess::Running);
+    QString found;
+    QTRY_VERIFY2_WITH_TIMEOUT(gameWhole(&found), qPrintable(found), 5000);
+    qInfo("%s", qPrintable(found));
+}
+
+void WaylandTest::aSizePickedWhileMaximisedGivesWayWhenRestored()
+{
+    if (!onOutput("1600x1200"))
+        QSKIP("for a 1600 x 1200 output");
+    maximiseByItsButton();
+    QTest::qWait(1500);
+    QTRY_VERIFY_WITH_TIMEOUT(topBar().has_value(), 5000);
+    bar_ = *topBar();
+    pickViewItem(2);
+    QTest::qWait(1500);
+    QTRY_VERIFY_WITH_TIMEOUT(topBar().has_value(), 5000);
+    bar_ = *topBar();
+    maximiseByItsButton();
+    QTest::qWait(2000);
+    QVERIFY(game_.state() == QProcess::Running);
+    QString found;
+    QTRY_VERIFY2_WITH_TIMEOUT(gameWhole(&found), qPrintable(found), 5000);
+    qInfo("%s", qPrintable(found));
 }
 
 QTEST_MAIN(WaylandTest)
