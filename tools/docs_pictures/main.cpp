@@ -37,13 +37,13 @@ const GameState &state(MainWindow &window)
 void typeAnswer(MainWindow &window)
 {
     for (const char digit : std::string(state(window).expectedAnswer))
-        window.keyDown(digit, 0);
+        window.keyDown(digit);
 }
 
 void typeWrongDigit(MainWindow &window)
 {
     const std::string &answer = state(window).expectedAnswer;
-    window.keyDown(answer.empty() || answer[0] != '9' ? '9' : '8', 0);
+    window.keyDown(answer.empty() || answer[0] != '9' ? '9' : '8');
 }
 
 bool save(const QImage &picture, const char *path)
