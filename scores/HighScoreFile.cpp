@@ -70,8 +70,11 @@ LoadedHighScores loadHighScores(const QString &listFile)
         break;
     }
     loaded.list = parseHighScores(read.bytes);
-    if (!saveTarget(listFile))
+    const std::optional<QString> target = saveTarget(listFile);
+    if (!target)
         loaded.outcome = LoadedHighScores::Outcome::ReadOnly;
+    else if (isWriteProtected(*target))
+        loaded.outcome = LoadedHighScores::Outcome::WriteProtected;
     return loaded;
 }
 

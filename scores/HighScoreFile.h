@@ -26,6 +26,7 @@ struct LoadedHighScores {
         Unreadable,   // a file is there but could not be read; it is left alone
         ReadOnly,     // read, but a save would not stay in the folder: a link
                       // that leads out of it, or to what is not a regular file
+        WriteProtected, // read, but made read-only (mode 444, a read-only mount)
     };
     Outcome outcome = Outcome::Read;
     HighScoreList list;

@@ -169,12 +169,16 @@ void HighScoreWindow::load()
         titleLabel_->setText(readFailed);
         break;
     case LoadedHighScores::Outcome::ReadOnly:
-        // Shown, but a save would write outside the list's folder.
+    case LoadedHighScores::Outcome::WriteProtected:
+        // Shown, but a save would write outside the list's folder, or over
+        // a list someone made read-only.
         list_ = loaded.list;
         newRank_ = -1;
         nameEdit_->setVisible(false);
         okButton_->setVisible(false);
-        titleLabel_->setText(readOnly);
+        titleLabel_->setText(loaded.outcome == LoadedHighScores::Outcome::ReadOnly
+                                 ? readOnly
+                                 : tr("排行榜文件设成了只读，名字不会保存。"));
         break;
     }
 
