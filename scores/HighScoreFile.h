@@ -39,6 +39,29 @@ struct LoadedHighScores {
 // first ten lines of at most HighScoreList::maxLineBytes bytes each.
 LoadedHighScores loadHighScores(const QString &listFile);
 
+struct SavedEntry {
+    enum class Outcome {
+        Saved,             // the name is in the file at rank
+        NoLongerQualifies, // others saved better scores meanwhile: nothing written
+        Unreadable,        // the list can no longer be read: nothing written
+        ReadOnly,          // the list has become read-only: nothing written
+        Failed,            // the old file is as it was
+    };
+    Outcome outcome = Outcome::Failed;
+    // The list as it now stands in the file: saved with the name, or as
+    // another copy of the game left it.
+    HighScoreList list;
+    int rank = -1;
+};
+
+// Saves a name under an exclusive lock on the list shared by every copy of
+// the game: the list is read again, the name goes where its score now
+// belongs, and the new list is written in one step. When the file still
+// holds exactly `shown`, the list the window showed, the name goes at
+// shownRank (a new list takes any score).
+SavedEntry saveNewEntry(const QString &listFile, const QString &name, qint32 score, const HighScoreList &shown,
+                        int shownRank);
+
 // Replaces the file with a complete new one in one step: the old file stays
 // intact, byte for byte, if anything fails or if the list is read-only.
 // Creates the folder if needed.

@@ -58,6 +58,8 @@ private:
     void unload();
     void restoreLaidOutState();
     void createRows();
+    void showRows(bool shown);
+    void hideNameEntry(const QString &title);
 
     std::function<void()> playChime_;
     MainWindowLock lock_;

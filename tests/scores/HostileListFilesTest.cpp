@@ -138,13 +138,14 @@ struct Fixture {
             names << window->nameLabel(i)->text();
         return names;
     }
-    // Everything in the folder but the entries given.
+    // Everything in the folder but the entries given and the list's lock
+    // file, an empty file of ours that stays.
     QStringList otherEntries(const QStringList &known) const
     {
         QStringList others;
         for (const QString &entry : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
                                                            | QDir::NoDotAndDotDot)) {
-            if (!known.contains(entry))
+            if (!known.contains(entry) && entry != QLatin1String(".pelorin-lock-qtvax1.tmp"))
                 others << entry;
         }
         return others;
