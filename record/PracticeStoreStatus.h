@@ -20,8 +20,13 @@ struct PracticeStoreStatus {
         NoPermission,  // the file may not be read
         CannotCreate,  // there is no file and none can be made
         Unreadable,    // any other reason SQLite gave
+        NotOurs,       // another program's file: never written
+        LinkElsewhere, // a link to nothing or to what is not a file: nothing made there
     };
     Opening opening = Opening::NotYet;
+    // Why a record that is ReadOnly cannot be written.
+    enum class ReadOnlyReason { Folder, File, Link };
+    ReadOnlyReason readOnlyBecause = ReadOnlyReason::Folder;
     // Where a damaged file was kept aside when a new record was started.
     QString keptAside;
     // A plane or game that could not be written since the program started.
