@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -148,12 +149,27 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     resultLine_->setObjectName(QStringLiteral("resultLine"));
     resultLine_->setTextFormat(Qt::PlainText);
     resultLine_->setWordWrap(true);
+    detailsButton_ = new QPushButton(tr("详细信息"));
+    detailsButton_->setObjectName(QStringLiteral("detailsButton"));
+    detailsButton_->setCheckable(true);
+    detailsButton_->hide();
     auto *closeButton = new QPushButton(QStringLiteral("关闭"));
     bottom->addWidget(exportButton_);
     bottom->addWidget(clearButton_);
     bottom->addWidget(resultLine_, 1);
+    bottom->addWidget(detailsButton_);
     bottom->addWidget(closeButton);
     layout->addLayout(bottom);
+
+    // What SQLite or the file system said, for whoever helps the parent.
+    details_ = new QLabel;
+    details_->setObjectName(QStringLiteral("detailsLine"));
+    details_->setTextFormat(Qt::PlainText);
+    details_->setWordWrap(true);
+    details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    details_->hide();
+    layout->addWidget(details_);
+    connect(detailsButton_, &QPushButton::toggled, details_, &QWidget::setVisible);
 
     connect(modeChooser_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connect(exportButton_, &QPushButton::clicked, this, &PracticeRecordWindow::exportCsv);
@@ -225,26 +241,25 @@ QWidget *PracticeRecordWindow::makeHardestPage()
     return page;
 }
 
+PracticeRecordWindow::~PracticeRecordWindow()
+{
+    if (exportStop_)
+        *exportStop_ = true;
+    // Nothing of the recorder's thread may call back into a window gone.
+    recorder_.waitForWrites();
+}
+
 void PracticeRecordWindow::open()
 {
-    if (!modeChosen_) {
-        modeChosen_ = true;
-        const int latest = recorder_.latestMode();
-        if (latest >= 1 && latest <= practiceModes && modeChooser_->currentIndex() != latest - 1) {
-            modeChooser_->setCurrentIndex(latest - 1); // refreshes
-        } else {
-            refresh();
-        }
-    } else {
-        refresh();
-    }
     resultLine_->clear();
+    setDetails(QString());
     lock_.acquire();
     show();
     raise();
     activateWindow();
     pages_->setCurrentIndex(0);
     gamesTable_->setFocus(Qt::OtherFocusReason);
+    refresh();
 }
 
 void PracticeRecordWindow::showMode(int mode)
@@ -258,14 +273,37 @@ void PracticeRecordWindow::showMode(int mode)
 
 void PracticeRecordWindow::refresh()
 {
-    const int mode = modeChooser_->currentData().toInt();
-    PracticeSummary summary;
-    if (!recorder_.readSummary(mode, &summary)) {
-        summary = PracticeSummary();
-        summary.mode = mode;
-    }
-    summary_ = std::move(summary);
+    // The first time, the mode of the last game played.
+    const int mode = modeChosen_ ? modeChooser_->currentData().toInt() : 0;
+    modeChosen_ = true;
+    const quint64 reading = ++readings_;
+    totals_->setText(tr("正在读取练习记录…"));
+    recorder_.readSummaryLater(mode, [this, reading, mode](bool ok, const PracticeSummary &read) {
+        PracticeSummary summary = read;
+        if (!ok) {
+            summary = PracticeSummary();
+            summary.mode = read.mode;
+        }
+        // Queued to the window's thread; a window that is gone has waited
+        // for this call and dropped what was posted to it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, reading, mode, summary] {
+                if (reading != readings_)
+                    return;
+                if (mode == 0 && summary.mode >= 1 && summary.mode <= practiceModes) {
+                    const QSignalBlocker quiet(modeChooser_);
+                    modeChooser_->setCurrentIndex(summary.mode - 1);
+                }
+                showSummary(summary);
+            },
+            Qt::QueuedConnection);
+    });
+}
 
+void PracticeRecordWindow::showSummary(const PracticeSummary &summary)
+{
+    summary_ = summary;
     PracticeCharts::show(scoreView_, PracticeCharts::scoreChart(summary_.recentGames));
     PracticeCharts::show(rightShareView_, PracticeCharts::rightShareChart(summary_.recentGames));
     PracticeCharts::show(dailyView_, PracticeCharts::dailyPracticeChart(summary_.days));
@@ -273,6 +311,7 @@ void PracticeRecordWindow::refresh()
     fillHardest();
     totals_->setText(QStringLiteral("这种玩法一共 %1 局、%2 架飞机").arg(summary_.games).arg(summary_.planes));
     showStatus();
+    emit summaryShown();
 }
 
 void PracticeRecordWindow::fillGames()
@@ -310,9 +349,20 @@ void PracticeRecordWindow::fillHardest()
 
 void PracticeRecordWindow::showStatus()
 {
-    const QString text = describe(recorder_.status());
+    const PracticeStoreStatus status = recorder_.status();
+    const QString text = describe(status);
     statusLine_->setText(text);
     statusLine_->setVisible(!text.isEmpty());
+    if (!text.isEmpty() && resultLine_->text().isEmpty())
+        setDetails(status.detail);
+}
+
+void PracticeRecordWindow::setDetails(const QString &detail)
+{
+    details_->setText(detail);
+    detailsButton_->setVisible(!detail.isEmpty());
+    if (detail.isEmpty())
+        detailsButton_->setChecked(false);
 }
 
 QString PracticeRecordWindow::copiedRows() const
@@ -352,11 +402,57 @@ void PracticeRecordWindow::exportCsv()
         return;
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".csv");
-    QString error;
-    if (recorder_.exportCsv(file, &error))
+    if (exportStop_)
+        return; // one export at a time
+
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    exportStop_ = stop;
+    exportButton_->setEnabled(false);
+    resultLine_->clear();
+    setDetails(QString());
+    exportProgress_ = new QProgressDialog(tr("正在导出练习记录…"), tr("取消"), 0, 1000, this);
+    exportProgress_->setObjectName(QStringLiteral("exportProgress"));
+    exportProgress_->setWindowTitle(tr("导出CSV"));
+    exportProgress_->setWindowModality(Qt::WindowModal);
+    exportProgress_->setAutoReset(false);
+    exportProgress_->setAutoClose(false);
+    exportProgress_->setMinimumDuration(300);
+    exportProgress_->setValue(0);
+    connect(exportProgress_, &QProgressDialog::canceled, this, [stop] { *stop = true; });
+
+    auto progress = [this, stop](qint64 written, qint64 rows) {
+        const int permille = rows > 0 ? static_cast<int>(written * 1000 / rows) : 0;
+        QMetaObject::invokeMethod(
+            this,
+            [this, permille] {
+                if (exportProgress_)
+                    exportProgress_->setValue(std::min(permille, 999));
+            },
+            Qt::QueuedConnection);
+        return !*stop;
+    };
+    recorder_.exportCsvLater(file, progress, [this, file](CsvOutcome outcome, const QString &error, const QString &detail) {
+        QMetaObject::invokeMethod(
+            this, [this, file, outcome, error, detail] { finishExport(file, outcome, error, detail); },
+            Qt::QueuedConnection);
+    });
+}
+
+void PracticeRecordWindow::finishExport(const QString &file, CsvOutcome outcome, const QString &error,
+                                        const QString &detail)
+{
+    exportStop_.reset();
+    exportButton_->setEnabled(true);
+    delete exportProgress_;
+    exportProgress_ = nullptr;
+    if (outcome == CsvOutcome::Written) {
         resultLine_->setText(QStringLiteral("已导出到 %1").arg(QDir::toNativeSeparators(file)));
-    else
-        resultLine_->setText(QStringLiteral("没有导出：%1").arg(error));
+        setDetails(QString());
+    } else {
+        resultLine_->setText(error);
+        setDetails(detail);
+    }
+    emit exportFinished();
 }
 
 void PracticeRecordWindow::clearRecord()
@@ -378,6 +474,8 @@ void PracticeRecordWindow::clearRecord()
 
 void PracticeRecordWindow::closeEvent(QCloseEvent *event)
 {
+    if (exportStop_)
+        *exportStop_ = true;
     lock_.release();
     event->accept();
     emit closed();

@@ -4,15 +4,19 @@
 #pragma once
 
 #include "MainWindowLock.h"
+#include "PracticeCsv.h"
 #include "PracticeQueries.h"
 
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class QChartView;
 class QComboBox;
 class QLabel;
+class QProgressDialog;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -29,9 +33,12 @@ class PracticeRecordWindow : public QWidget {
 public:
     // mainWindow is disabled while any secondary window is open.
     PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder &recorder);
+    // Stops an export and waits for the recorder's thread to let go of it.
+    ~PracticeRecordWindow() override;
 
-    // Reads the record afresh and shows the window, at the mode of the last
-    // game the first time.
+    // Shows the window at once and reads the record afresh on the recorder's
+    // thread, at the mode of the last game the first time; the window fills
+    // in when the figures come (summaryShown).
     void open();
     void showMode(int mode);
 
@@ -41,6 +48,8 @@ public:
     std::function<QString(const QString &suggested)> chooseExportFile;
     std::function<bool(const QString &question)> confirmClear;
 
+    // Exports on the recorder's thread, with a progress dialog that can
+    // stop it; the result line says how it ended (exportFinished).
     void exportCsv();
     void clearRecord();
 
@@ -48,6 +57,10 @@ public:
     QLabel *statusLine() const { return statusLine_; }
     QLabel *totalsLabel() const { return totals_; }
     QLabel *resultLine() const { return resultLine_; }
+    // The system's own words about the last problem, shown on request.
+    QLabel *detailsLine() const { return details_; }
+    QPushButton *detailsButton() const { return detailsButton_; }
+    QProgressDialog *exportProgress() const { return exportProgress_; }
     QComboBox *modeChooser() const { return modeChooser_; }
     QTabWidget *pages() const { return pages_; }
     QTableWidget *gamesTable() const { return gamesTable_; }
@@ -63,6 +76,8 @@ public:
 
 signals:
     void closed();
+    void summaryShown();
+    void exportFinished();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -72,6 +87,9 @@ private:
     QWidget *makeDailyPage();
     QWidget *makeHardestPage();
     void refresh();
+    void showSummary(const PracticeSummary &summary);
+    void finishExport(const QString &file, CsvOutcome outcome, const QString &error, const QString &detail);
+    void setDetails(const QString &detail);
     void fillGames();
     void fillHardest();
     void showStatus();
@@ -80,6 +98,9 @@ private:
     MainWindowLock lock_;
     PracticeSummary summary_;
     bool modeChosen_ = false;
+    // Only the answer to the latest reading is shown.
+    quint64 readings_ = 0;
+    std::shared_ptr<std::atomic<bool>> exportStop_;
 
     QComboBox *modeChooser_ = nullptr;
     QLabel *totals_ = nullptr;
@@ -94,6 +115,9 @@ private:
     QPushButton *exportButton_ = nullptr;
     QPushButton *clearButton_ = nullptr;
     QLabel *resultLine_ = nullptr;
+    QPushButton *detailsButton_ = nullptr;
+    QLabel *details_ = nullptr;
+    QProgressDialog *exportProgress_ = nullptr;
 };
 
 } // namespace pelorin

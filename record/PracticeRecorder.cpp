@@ -6,6 +6,7 @@
 #include "PracticeCsv.h"
 #include "PracticeDatabase.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -269,20 +270,44 @@ int PracticeRecorder::latestMode()
     return mode;
 }
 
-bool PracticeRecorder::exportCsv(const QString &file, QString *error)
+void PracticeRecorder::readSummaryLater(int mode, SummaryRead done)
 {
     if (closed_)
-        return false;
-    bool ok = false;
-    runAndWait([&](Worker &worker) {
+        return;
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(clock_.wallMs());
+    post([mode, now, done = std::move(done)](Worker &worker) {
         worker.openForReading();
-        if (!worker.database->status().canRead()) {
-            *error = describe(worker.database->status());
+        PracticeSummary summary;
+        bool ok = worker.database->status().canRead();
+        const int shown = ok && mode == 0 ? pelorin::latestMode(worker.database->connection()) : mode;
+        summary.mode = shown >= 1 ? shown : 1;
+        ok = ok && pelorin::readSummary(worker.database->connection(), summary.mode, now, &summary);
+        done(ok, summary);
+    });
+}
+
+void PracticeRecorder::exportCsvLater(const QString &file, CsvProgress progress, CsvDone done)
+{
+    if (closed_)
+        return;
+    post([file, progress = std::move(progress), done = std::move(done)](Worker &worker) {
+        worker.openForReading();
+        if (isGameFile(file, worker.database->status().file)) {
+            done(CsvOutcome::Failed,
+                 QCoreApplication::translate("PracticeRecorder", "没有导出：这是游戏自己的文件，请换一个文件名。"),
+                 QString());
             return;
         }
-        ok = writePracticeCsv(worker.database->connection(), file, error);
+        if (!worker.database->status().canRead()) {
+            done(CsvOutcome::Failed, describe(worker.database->status()), worker.database->status().detail);
+            return;
+        }
+        QString error;
+        QString detail;
+        const CsvOutcome outcome =
+            writePracticeCsv(worker.database->connection(), file, progress, &error, &detail);
+        done(outcome, error, detail);
     });
-    return ok;
 }
 
 bool PracticeRecorder::clear()

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "PracticeCsv.h"
 #include "PracticeListener.h"
 #include "PracticeQueries.h"
 #include "PracticeRecords.h"
@@ -69,9 +70,18 @@ public:
     // it are written, and opens the file if no game has yet.
     bool readSummary(int mode, PracticeSummary *summary);
     int latestMode();
-    bool exportCsv(const QString &file, QString *error);
     bool clear();
     void waitForWrites();
+
+    // The same without waiting: the work is done on the recorder's thread
+    // after the planes handed over before it, and `done` is called there.
+    // Mode 0 reads the mode of the latest game.
+    using SummaryRead = std::function<void(bool ok, const PracticeSummary &summary)>;
+    void readSummaryLater(int mode, SummaryRead done);
+    // The record as CSV into `file` (never one of the game's own files);
+    // progress and done are called on the recorder's thread.
+    using CsvDone = std::function<void(CsvOutcome outcome, const QString &error, const QString &detail)>;
+    void exportCsvLater(const QString &file, CsvProgress progress, CsvDone done);
 
 private:
     struct OpenGame {

@@ -8,6 +8,7 @@
 #include "PracticeQueries.h"
 #include "RecordFixtures.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -226,10 +227,35 @@ void PracticeQueriesTest::csvHasEveryPlane()
 
     const QString file = folder->filePath("export/practice.csv");
     QString error;
-    QVERIFY(!writePracticeCsv(database->connection(), file, &error)); // no such folder
-    QVERIFY(!error.isEmpty());
-    QVERIFY(writePracticeCsv(database->connection(), folder->filePath("practice.csv"), &error));
+    QString detail;
+    QCOMPARE(writePracticeCsv(database->connection(), file, {}, &error, &detail), CsvOutcome::Failed); // no such folder
+    QCOMPARE(error, QStringLiteral("没有导出：这个位置不能建立文件。"));
+    QVERIFY(!detail.isEmpty());
+    QCOMPARE(writePracticeCsv(database->connection(), folder->filePath("practice.csv"), {}, &error),
+             CsvOutcome::Written);
     QCOMPARE(readAll(folder->filePath("practice.csv")), csv);
+
+    // Stopped halfway: the file that was there stays as it was, and nothing
+    // is left beside it.
+    QVERIFY(writeFile(folder->filePath("practice.csv"), "last week's"));
+    qint64 reported = -1;
+    qint64 lastWritten = -1;
+    const auto watch = [&](qint64 written, qint64 rows) {
+        reported = rows;
+        lastWritten = written;
+        return true;
+    };
+    QCOMPARE(writePracticeCsv(database->connection(), folder->filePath("practice.csv"), watch, &error),
+             CsvOutcome::Written);
+    QCOMPARE(reported, 3);
+    QCOMPARE(lastWritten, 3);
+    QCOMPARE(readAll(folder->filePath("practice.csv")), csv);
+    QVERIFY(writeFile(folder->filePath("practice.csv"), "last week's"));
+    QCOMPARE(writePracticeCsv(database->connection(), folder->filePath("practice.csv"),
+                              [](qint64, qint64) { return false; }, &error),
+             CsvOutcome::Cancelled);
+    QCOMPARE(readAll(folder->filePath("practice.csv")), QByteArray("last week's"));
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden).filter("csv"), QStringList{"practice.csv"});
 }
 
 void PracticeQueriesTest::csvQuoting_data()
