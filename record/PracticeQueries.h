@@ -24,8 +24,11 @@ struct RecordedGame {
     int housesLost = 0;
     GameEnding ending = GameEnding::StillPlaying;
 
-    // Right answers among all the answers the game asked for: every wrong key
-    // and every plane left to crash counts as one not right. Empty games give 0.
+    // The planes that were shot down or crashed; a plane still in the air
+    // when the game ended was never finished.
+    int finishedPlanes() const { return rightAnswers + housesLost; }
+    // The planes answered right among the planes finished (wrong keys are a
+    // figure of their own); 0 for a game with no plane finished.
     double rightShare() const;
 };
 
@@ -62,7 +65,7 @@ struct PracticeSummary {
     std::vector<MissedSum> mostMissed;     // most misses first
     std::vector<SlowSum> slowest;          // slowest first
     int games = 0;                         // all recorded games of the mode
-    int planes = 0;
+    int planes = 0;                        // the finished planes of those games
     int gamesOfAllModes = 0;
     int planesOfAllModes = 0;
 };

@@ -325,7 +325,7 @@ void PracticeRecordWindow::fillGames()
         setRow(gamesTable_, row,
                {game->startedAt.toString(QStringLiteral("M月d日 HH:mm")), duration(game->durationMs),
                 QString::number(game->score), QString::number(game->rightAnswers), QString::number(game->wrongKeys),
-                QString::number(game->housesLost), QStringLiteral("%1%").arg(qRound(100 * game->rightShare())),
+                QString::number(game->housesLost), game->finishedPlanes() == 0 ? tr("—") : QStringLiteral("%1%").arg(qRound(100 * game->rightShare())),
                 endingText(game->ending)});
     }
 }

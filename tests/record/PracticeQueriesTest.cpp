@@ -60,6 +60,7 @@ private slots:
     void init();
     void cleanup();
     void aGameReadBack();
+    void figuresCountFinishedPlanes();
     void hardestSums();
     void onlyTheTenHardest();
     void lastThirtyGamesAndTwoWeeks();
@@ -112,7 +113,8 @@ void PracticeQueriesTest::aGameReadBack()
     QCOMPARE(read.wrongKeys, 1);
     QCOMPARE(read.housesLost, 1);
     QCOMPARE(read.ending, GameEnding::Over);
-    QCOMPARE(read.rightShare(), 0.5); // two right of four asked: a wrong key and a crash
+    QCOMPARE(read.finishedPlanes(), 3);
+    QCOMPARE(read.rightShare(), 2.0 / 3.0); // two planes right of three finished; the wrong key is its own figure
     QCOMPARE(summary.days.back().date, now.date());
     QCOMPARE(summary.days.back().practiceMs, 95'000);
 
@@ -121,6 +123,34 @@ void PracticeQueriesTest::aGameReadBack()
     QCOMPARE(other.games, 0);
     QVERIFY(other.recentGames.empty());
     QCOMPARE(latestMode(database->connection()), 3);
+}
+
+// Three planes right of five finished is 60 %, however many wrong keys came
+// before; a plane still in the air when the game was left is not counted.
+void PracticeQueriesTest::figuresCountFinishedPlanes()
+{
+    GameRecord played = game(2, at(0, 9));
+    played.rightAnswers = 3;
+    played.wrongKeys = 4;
+    played.housesLost = 2;
+    writeGame(*database, played,
+              {plane(1, "1+1", "2", 900, false, 2), plane(2, "1+2", "3", 900, false, 2), plane(3, "2+2", "4", 900),
+               plane(4, "2+3", "5", std::nullopt, true), plane(5, "3+3", "6", std::nullopt, true)});
+    // Left for a new game while its first plane flew, with nothing answered.
+    GameRecord left = game(2, at(0, 10), GameEnding::NewGame);
+    qint64 id = 0;
+    QVERIFY(database->writePlane(&id, left, plane(1, "4+4", "8", std::nullopt)));
+
+    PracticeSummary summary;
+    QVERIFY(readSummary(database->connection(), 2, now, &summary));
+    QCOMPARE(summary.games, 2);
+    QCOMPARE(summary.planes, 5);
+    QCOMPARE(summary.planesOfAllModes, 5);
+    QCOMPARE(summary.recentGames.size(), std::size_t(2));
+    QCOMPARE(summary.recentGames[0].finishedPlanes(), 5);
+    QCOMPARE(summary.recentGames[0].rightShare(), 0.6);
+    QCOMPARE(summary.recentGames[0].wrongKeys, 4);
+    QCOMPARE(summary.recentGames[1].finishedPlanes(), 0);
 }
 
 void PracticeQueriesTest::hardestSums()

@@ -81,6 +81,7 @@ private slots:
     void failedExportSaysItPlainly();
     void refusesTheGameOwnFiles_data();
     void refusesTheGameOwnFiles();
+    void chartsLeaveOutGamesWithNothingFinished();
 
 private:
     void fillRecord();
@@ -162,7 +163,7 @@ void PracticeRecordWindowTest::opensAtTheLastModeWithItsGames()
     // Newest first: the 910 game, then the 620 one.
     QCOMPARE(column(window->gamesTable(), 2), (QStringList{"910", "620"}));
     QCOMPARE(column(window->gamesTable(), 1), (QStringList{"1分30秒", "1分30秒"}));
-    QCOMPARE(column(window->gamesTable(), 6), (QStringList{"100%", "50%"}));
+    QCOMPARE(column(window->gamesTable(), 6), (QStringList{"100%", "67%"}));
     QCOMPARE(column(window->gamesTable(), 7), (QStringList{"游戏结束", "游戏结束"}));
     QCOMPARE(points(window->scoreView()), 2);
     QCOMPARE(points(window->rightShareView()), 2);
@@ -421,6 +422,25 @@ void PracticeRecordWindowTest::refusesTheGameOwnFiles()
     PracticeDatabase database(PracticeDatabase::fileIn(folder->path()));
     QCOMPARE(database.open().opening, PracticeStoreStatus::Opening::Ready);
     QCOMPARE(single(database.connection(), "SELECT COUNT(*) FROM planes").toInt(), 7);
+}
+
+void PracticeRecordWindowTest::chartsLeaveOutGamesWithNothingFinished()
+{
+    fillRecord();
+    {
+        PracticeDatabase database(PracticeDatabase::fileIn(folder->path()));
+        QVERIFY(database.open().canRead());
+        // Left for a new game with its first plane still flying.
+        qint64 id = 0;
+        QVERIFY(database.writePlane(&id, game(4, hoursAgo(1), GameEnding::NewGame), plane(1, "2+2", "4", std::nullopt)));
+    }
+    makeWindow();
+    openWindow();
+    QCOMPARE(window->gamesTable()->rowCount(), 3);
+    QCOMPARE(column(window->gamesTable(), 6), (QStringList{"—", "100%", "67%"}));
+    QCOMPARE(points(window->scoreView()), 2);
+    QCOMPARE(points(window->rightShareView()), 2);
+    QCOMPARE(window->totalsLabel()->text(), QStringLiteral("这种玩法一共 3 局、5 架飞机"));
 }
 
 QTEST_MAIN(PracticeRecordWindowTest)
