@@ -48,6 +48,8 @@ MainWindow::MainWindow(QWidget *parent)
     , rules_(view_, random_)
 {
     setObjectName(QStringLiteral("MainWindow"));
+    recorder_->setFolderLeftBehind(
+        [programFolder = QCoreApplication::applicationDirPath()] { return programFolderLeftBehind(programFolder); });
     rules_.setPracticeListener(recorder_.get());
     elements_.window = this;
     elements_.layout = &layout_;
@@ -205,6 +207,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
                 const int shift = (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0)
                     | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
                     | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+                // The record names a wrong key as it was pressed.
+                recorder_->keyPressed(key->key(), modifiers, code);
                 keyDown(code, shift);
             }
             return true;

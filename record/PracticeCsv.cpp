@@ -3,6 +3,7 @@
 
 #include "PracticeCsv.h"
 
+#include "PracticeKeyNames.h"
 #include "PracticeModes.h"
 
 #include <QBuffer>
@@ -42,7 +43,19 @@ QByteArray header()
                     QCoreApplication::translate("PracticeCsv", "答对用时(毫秒)"),
                     QCoreApplication::translate("PracticeCsv", "撞毁"),
                     QCoreApplication::translate("PracticeCsv", "错键次数"),
-                    QCoreApplication::translate("PracticeCsv", "错键时已输入")});
+                    QCoreApplication::translate("PracticeCsv", "按错的键")});
+}
+
+// The wrong keys of a plane, each as typed and key name apart by unit
+// separators, one from the next by record separators.
+QString wrongKeys(const QString &kept)
+{
+    if (kept.isEmpty())
+        return {};
+    QStringList shown;
+    for (const QString &key : kept.split(QChar(30)))
+        shown << shownWrongKey(key.section(QChar(31), 0, 0), key.section(QChar(31), 1));
+    return shown.join(QStringLiteral(" / "));
 }
 
 QByteArray row(const QSqlQuery &query)
@@ -61,7 +74,7 @@ QByteArray row(const QSqlQuery &query)
         query.value(9).toInt() != 0 ? QCoreApplication::translate("PracticeCsv", "是")
                                     : QCoreApplication::translate("PracticeCsv", "否"),
         query.value(10).toString(),
-        query.value(11).toString(),
+        wrongKeys(query.value(11).toString()),
     });
 }
 
@@ -113,8 +126,8 @@ CsvOutcome streamPracticeCsv(const QSqlDatabase &database, QIODevice &out, const
     if (!query.exec(QStringLiteral(
             "SELECT games.id, games.mode, games.started_at, planes.id, planes.number, planes.launched_at, "
             "planes.question, planes.answer, planes.answer_ms, planes.crashed, planes.wrong_keys, "
-            "(SELECT group_concat(coalesce(typed, '?'), ' ') FROM "
-            "  (SELECT typed FROM wrong_keys WHERE wrong_keys.plane_id = planes.id ORDER BY number)) "
+            "(SELECT group_concat(coalesce(typed, '') || char(31) || coalesce(key_name, ''), char(30)) FROM "
+            "  (SELECT typed, key_name FROM wrong_keys WHERE wrong_keys.plane_id = planes.id ORDER BY number)) "
             "FROM planes JOIN games ON games.id = planes.game_id ORDER BY games.started_at, games.id, planes.number")))
         return finish(CsvOutcome::Failed);
 

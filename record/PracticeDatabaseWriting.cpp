@@ -80,8 +80,10 @@ bool PracticeDatabase::writePlane(qint64 *gameId, const GameRecord &game, const 
         const qint64 planeId = query.lastInsertId().toLongLong();
         int number = 0;
         for (const WrongKeyRecord &key : plane.wrongKeys) {
-            if (!run(QStringLiteral("INSERT INTO wrong_keys (plane_id, number, typed, after_ms) VALUES (?, ?, ?, ?)"),
-                     {planeId, ++number, key.typed, key.afterMs}))
+            const QVariant keyName = key.keyName.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(key.keyName);
+            if (!run(QStringLiteral("INSERT INTO wrong_keys (plane_id, number, typed, after_ms, key_name) "
+                                    "VALUES (?, ?, ?, ?, ?)"),
+                     {planeId, ++number, key.typed, key.afterMs, keyName}))
                 return false;
         }
         return query.exec(QStringLiteral("COMMIT"));

@@ -350,7 +350,13 @@ void PracticeRecordWindow::fillHardest()
 void PracticeRecordWindow::showStatus()
 {
     const PracticeStoreStatus status = recorder_.status();
-    const QString text = describe(status);
+    QString text = describe(status);
+    // Said once: the parent knows it from then on.
+    const QString leftBehind = describeRecordLeftBehind(status);
+    if (!leftBehind.isEmpty() && !leftBehindSaid_) {
+        leftBehindSaid_ = true;
+        text = text.isEmpty() ? leftBehind : text + QLatin1Char('\n') + leftBehind;
+    }
     statusLine_->setText(text);
     statusLine_->setVisible(!text.isEmpty());
     if (!text.isEmpty() && resultLine_->text().isEmpty())

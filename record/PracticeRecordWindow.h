@@ -98,6 +98,7 @@ private:
     MainWindowLock lock_;
     PracticeSummary summary_;
     bool modeChosen_ = false;
+    bool leftBehindSaid_ = false;
     // Only the answer to the latest reading is shown.
     quint64 readings_ = 0;
     std::shared_ptr<std::atomic<bool>> exportStop_;

@@ -27,8 +27,12 @@ struct GameRecord {
 };
 
 struct WrongKeyRecord {
-    QString typed;    // what had been typed, that key included
+    // With keyName: the digits typed before the key. Without (keys recorded
+    // before their names were kept): what the rules had typed, the key's
+    // number included ("1-32" for Shift after a 1).
+    QString typed;
     qint64 afterMs = 0; // since the plane took off
+    QString keyName;    // recordedKeyName(), or empty
 };
 
 struct PlaneRecord {

@@ -34,6 +34,10 @@ struct PracticeStoreStatus {
     // The record file, and what SQLite or the file system said, for the log.
     QString file;
     QString detail;
+    // A record in the program's own folder that the game no longer uses,
+    // because that folder cannot be written (a copy run from a read-only
+    // folder): the record goes on in the data folder.
+    QString recordLeftBehind;
 
     bool canRead() const { return opening == Opening::Ready || opening == Opening::ReadOnly; }
 };
@@ -41,5 +45,8 @@ struct PracticeStoreStatus {
 // The record window's one line about the record, or an empty string when all
 // is well.
 QString describe(const PracticeStoreStatus &status);
+
+// The line that says a record was left behind, or an empty string.
+QString describeRecordLeftBehind(const PracticeStoreStatus &status);
 
 } // namespace pelorin

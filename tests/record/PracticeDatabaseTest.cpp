@@ -131,7 +131,7 @@ void PracticeDatabaseTest::writesAndReadsBackAPlane()
     record.rightAnswers = 1;
     record.wrongKeys = 2;
     PlaneRecord first = plane(1, "9+7", "16", 3100, false, 0);
-    first.wrongKeys = {{"3", 800}, {"18", 2100}};
+    first.wrongKeys = {{"3", 800, {}}, {"18", 2100, {}}};
     qint64 id = 0;
     QVERIFY(database.writePlane(&id, record, first));
     QVERIFY(id > 0);

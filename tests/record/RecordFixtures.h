@@ -38,7 +38,7 @@ inline pelorin::PlaneRecord plane(int number, const QString &question, const QSt
     record.answerMs = answerMs;
     record.crashed = crashed;
     for (int i = 0; i < wrongKeys; ++i)
-        record.wrongKeys.push_back({QString::number(i + 1), 100 * (i + 1)});
+        record.wrongKeys.push_back({QString::number(i + 1), 100 * (i + 1), {}});
     return record;
 }
 
