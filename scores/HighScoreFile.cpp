@@ -43,6 +43,14 @@ QString highScoreFolder(const QString &programFolder)
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+QString programFolderLeftBehind(const QString &programFolder)
+{
+    if (programFolder.isEmpty() || !QFileInfo(programFolder).isDir() || isInstalledTree(programFolder)
+        || canWriteIn(programFolder))
+        return {};
+    return programFolder;
+}
+
 QString listFileName(const QString &listFolder, int mode)
 {
     return QDir(listFolder).filePath(QStringLiteral("qtvax%1.tmp").arg(mode));

@@ -15,6 +15,12 @@ namespace pelorin {
 // could write in).
 QString highScoreFolder(const QString &programFolder);
 
+// The program's own folder when it is a copy run from a folder of its own
+// that cannot be written, so that highScoreFolder() gave the data folder
+// instead; otherwise nothing. Lists and a record kept there before are left
+// behind there.
+QString programFolderLeftBehind(const QString &programFolder);
+
 // listFolder joined with "qtvax" + mode + ".tmp".
 QString listFileName(const QString &listFolder, int mode);
 

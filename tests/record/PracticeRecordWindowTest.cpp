@@ -82,6 +82,7 @@ private slots:
     void refusesTheGameOwnFiles_data();
     void refusesTheGameOwnFiles();
     void chartsLeaveOutGamesWithNothingFinished();
+    void saysOnceThatARecordWasLeftBehind();
 
 private:
     void fillRecord();
@@ -441,6 +442,35 @@ void PracticeRecordWindowTest::chartsLeaveOutGamesWithNothingFinished()
     QCOMPARE(points(window->scoreView()), 2);
     QCOMPARE(points(window->rightShareView()), 2);
     QCOMPARE(window->totalsLabel()->text(), QStringLiteral("这种玩法一共 3 局、5 架飞机"));
+}
+
+// A copy of the game run from a folder that has become read-only keeps its
+// record in the data folder from then on: the old one is not lost, and the
+// window says where both are, once.
+void PracticeRecordWindowTest::saysOnceThatARecordWasLeftBehind()
+{
+    QTemporaryDir programFolder;
+    {
+        PracticeDatabase earlier(PracticeDatabase::fileIn(programFolder.path()));
+        QVERIFY(earlier.open().canRead());
+    }
+    fillRecord();
+    mainWindow = std::make_unique<QWidget>();
+    mainWindow->show();
+    recorder = std::make_unique<PracticeRecorder>([this] { return folder->path(); });
+    recorder->setFolderLeftBehind([&programFolder] { return programFolder.path(); });
+    window = new PracticeRecordWindow(mainWindow.get(), *recorder);
+
+    openWindow();
+    QVERIFY(window->statusLine()->isVisible());
+    QCOMPARE(window->statusLine()->text(),
+             QStringLiteral("游戏所在的文件夹不能写入，练习记录改存在 %1。原来的记录还在 %2，这里不显示。")
+                 .arg(PracticeDatabase::fileIn(folder->path()), PracticeDatabase::fileIn(programFolder.path())));
+    waitForSummary([this] { window->showMode(2); });
+    QVERIFY(window->statusLine()->isHidden());
+    window->close();
+    openWindow();
+    QVERIFY(window->statusLine()->isHidden());
 }
 
 QTEST_MAIN(PracticeRecordWindowTest)
