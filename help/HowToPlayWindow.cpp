@@ -3,8 +3,8 @@
 
 #include "HowToPlayWindow.h"
 
-#include "WindowFont.h"
-#include "FixedWindowSize.h"
+#include "look/WindowFont.h"
+#include "zoom/FixedWindowSize.h"
 
 #include <QCloseEvent>
 #include <QShortcut>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "MainWindowLock.h"
+#include "dialogs/MainWindowLock.h"
 
 #include <QLabel>
 #include <QWidget>

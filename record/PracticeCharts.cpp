@@ -3,7 +3,7 @@
 
 #include "PracticeCharts.h"
 
-#include "WindowFont.h"
+#include "look/WindowFont.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -3,7 +3,7 @@
 
 #include "PracticeDatabase.h"
 
-#include "ListFileSaving.h"
+#include "scores/ListFileSaving.h"
 #include "PracticeFileChecks.h"
 #include "PracticeSchema.h"
 

@@ -3,7 +3,7 @@
 
 #include "PracticeFileChecks.h"
 
-#include "ListFileSaving.h"
+#include "scores/ListFileSaving.h"
 #include "PracticeSchema.h"
 
 #include <QFile>

@@ -5,8 +5,9 @@
 
 #include "PracticeCharts.h"
 #include "PracticeModes.h"
+#include "game/Modes.h"
 #include "PracticeRecorder.h"
-#include "WindowFont.h"
+#include "look/WindowFont.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -115,8 +116,8 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     top->addWidget(new QLabel(QStringLiteral("玩法：")));
     modeChooser_ = new QComboBox;
     modeChooser_->setObjectName(QStringLiteral("modeChooser"));
-    for (int mode = 1; mode <= practiceModes; ++mode)
-        modeChooser_->addItem(modeName(mode), mode);
+    for (const Mode &mode : modes)
+        modeChooser_->addItem(modeName(mode.number), mode.number);
     top->addWidget(modeChooser_);
     top->addStretch();
     totals_ = new QLabel;
@@ -291,7 +292,7 @@ void PracticeRecordWindow::refresh()
             [this, reading, mode, summary] {
                 if (reading != readings_)
                     return;
-                if (mode == 0 && summary.mode >= 1 && summary.mode <= practiceModes) {
+                if (mode == 0 && findMode(summary.mode)) {
                     const QSignalBlocker quiet(modeChooser_);
                     modeChooser_->setCurrentIndex(summary.mode - 1);
                 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "PracticeCsv.h"
-#include "PracticeListener.h"
+#include "game/PracticeListener.h"
 #include "PracticeQueries.h"
 #include "PracticeRecords.h"
 #include "PracticeStoreStatus.h"

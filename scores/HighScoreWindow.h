@@ -5,7 +5,7 @@
 
 #include "HighScoreFile.h"
 #include "HighScoreList.h"
-#include "MainWindowLock.h"
+#include "dialogs/MainWindowLock.h"
 
 #include <QLabel>
 #include <QLineEdit>

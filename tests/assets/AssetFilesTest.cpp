@@ -4,8 +4,8 @@
 // The embedded pictures and sounds: formats, sizes, lengths, and the sprite
 // rule that keeps a plane or an explosion free of coloured fringes.
 
-#include "Assets.h"
-#include "WaveData.h"
+#include "assets/Assets.h"
+#include "sound/WaveData.h"
 
 #include <QFile>
 #include <QTest>

@@ -5,7 +5,7 @@
 // the plane fly, loses every life with keys that are never an answer, and
 // enters a name in the high-score window. PELORIN_LIST_FILE names the list
 // file the name must reach.
-#include "Assets.h"
+#include "assets/Assets.h"
 #include "XDisplay.h"
 
 #include <QFile>

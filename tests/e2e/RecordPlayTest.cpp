@@ -8,7 +8,7 @@
 // PELORIN_RECORD_FILE names the record file; PELORIN_RECORD_SCREENSHOT, if
 // set, is where a picture of the record window goes (and, should it not
 // open, one of the whole screen beside it, with ".failed.png" added).
-#include "GameFonts.h"
+#include "look/GameFonts.h"
 #include "XDisplay.h"
 
 #include <QClipboard>

@@ -6,7 +6,7 @@
 // shows the plane as a whole-pixel copy of its pictures; "全屏" covers the
 // screen; F11 goes back to the window without costing a life. Screen grabs
 // go to PELORIN_SCREENSHOTS when it names a folder.
-#include "Assets.h"
+#include "assets/Assets.h"
 #include "XDisplay.h"
 
 #include <QDir>

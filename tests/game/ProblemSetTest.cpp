@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pelorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ProblemSet.h"
+#include "game/ProblemSet.h"
 #include "ScriptedRandom.h"
 
 #include <gtest/gtest.h>

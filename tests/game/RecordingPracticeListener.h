@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "PracticeListener.h"
+#include "game/PracticeListener.h"
 
 #include <string>
 #include <vector>

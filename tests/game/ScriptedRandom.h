@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "RandomSource.h"
+#include "game/RandomSource.h"
 
 #include <cstdint>
 #include <deque>

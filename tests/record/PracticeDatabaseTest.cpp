@@ -3,9 +3,9 @@
 
 // The record file: opening it in every state it may be found in, the schema's
 // migration, writes that fail, and two writers at once.
-#include "PracticeDatabase.h"
-#include "PracticeFileChecks.h"
-#include "PracticeSchema.h"
+#include "record/PracticeFileChecks.h"
+#include "record/PracticeDatabase.h"
+#include "record/PracticeSchema.h"
 #include "ReadOnlyFolder.h"
 #include "RecordFixtures.h"
 

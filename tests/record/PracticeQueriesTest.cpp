@@ -3,9 +3,9 @@
 
 // What the record window reads: the recent games, practice per day, the
 // hardest sums, the CSV export, and clearing the record.
-#include "PracticeCsv.h"
-#include "PracticeDatabase.h"
-#include "PracticeQueries.h"
+#include "record/PracticeCsv.h"
+#include "record/PracticeDatabase.h"
+#include "record/PracticeQueries.h"
 #include "RecordFixtures.h"
 
 #include <QDir>

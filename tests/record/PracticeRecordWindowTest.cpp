@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The record window on a recorder over a temporary record, offscreen.
-#include "PracticeDatabase.h"
-#include "PracticeRecordWindow.h"
-#include "PracticeRecorder.h"
+#include "record/PracticeDatabase.h"
+#include "record/PracticeRecordWindow.h"
+#include "record/PracticeRecorder.h"
 #include "RecordFixtures.h"
 
 #include <QChart>
@@ -419,6 +419,7 @@ void PracticeRecordWindowTest::refusesTheGameOwnFiles()
     exportTo(file);
     QCOMPARE(window->resultLine()->text(), QStringLiteral("没有导出：这是游戏自己的文件，请换一个文件名。"));
     QCOMPARE(readAll(file), before);
+    mainWindow.reset(); // the window first: it waits on its recorder
     recorder.reset();
     PracticeDatabase database(PracticeDatabase::fileIn(folder->path()));
     QCOMPARE(database.open().opening, PracticeStoreStatus::Opening::Ready);

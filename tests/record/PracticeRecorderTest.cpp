@@ -3,9 +3,9 @@
 
 // The recorder: events from the rules become games and planes in the record,
 // written off the caller's thread, the file opened only once a game starts.
-#include "PracticeCsv.h"
-#include "PracticeDatabase.h"
-#include "PracticeRecorder.h"
+#include "record/PracticeCsv.h"
+#include "record/PracticeDatabase.h"
+#include "record/PracticeRecorder.h"
 #include "RecordFixtures.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "PracticeDatabase.h"
-#include "PracticeRecords.h"
+#include "record/PracticeDatabase.h"
+#include "record/PracticeRecords.h"
 
 #include <QByteArray>
 #include <QFile>

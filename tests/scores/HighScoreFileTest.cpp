@@ -3,10 +3,10 @@
 
 // Reading, creating and saving the list files, over fixture files written
 // into a temporary folder.
-#include "HighScoreFile.h"
+#include "scores/HighScoreFile.h"
 
 #include "FixtureFiles.h"
-#include "ListFileLock.h"
+#include "scores/ListFileLock.h"
 
 #include <QDir>
 #include <QFile>

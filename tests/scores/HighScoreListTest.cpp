@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Inserting a name into a list and the bytes a list is written as.
-#include "HighScoreList.h"
+#include "scores/HighScoreList.h"
 
 #include <QTest>
 

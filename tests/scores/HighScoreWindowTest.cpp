@@ -3,7 +3,7 @@
 
 // The high-score window, offscreen: layout, the name entry, the list shown
 // and the files it leaves behind.
-#include "HighScoreWindow.h"
+#include "scores/HighScoreWindow.h"
 
 #include "FixtureFiles.h"
 

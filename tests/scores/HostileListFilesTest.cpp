@@ -5,12 +5,12 @@
 // a full file system, a FIFO, links, a huge line, a save that never finished.
 // Each case shows what the player sees, and that no byte of a file the game
 // must not touch changed.
-#include "HighScoreWindow.h"
+#include "scores/HighScoreWindow.h"
 
 #include "FixtureFiles.h"
 #include "FullFileSystem.h"
 #include "HangRelease.h"
-#include "ListFileSaving.h"
+#include "scores/ListFileSaving.h"
 
 #include <QApplication>
 #include <QDir>

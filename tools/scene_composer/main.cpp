@@ -7,7 +7,7 @@
 // together; writes the PNG named on the command line.
 //   scene_composer docs/scene.png
 
-#include "Assets.h"
+#include "assets/Assets.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -8,7 +8,7 @@
 //    server's mix, heard through the null sink's monitor;
 //  - how long play takes when it replaces a sound still playing.
 
-#include "SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QDir>

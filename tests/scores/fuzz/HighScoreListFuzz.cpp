@@ -5,8 +5,8 @@
 // through the parser alone and through a file that the loader reads, of any
 // type the first byte picks and of any size. Built and run by
 // scripts/fuzz-highscores.
-#include "HighScoreFile.h"
-#include "HighScoreList.h"
+#include "scores/HighScoreFile.h"
+#include "scores/HighScoreList.h"
 
 #include <QByteArray>
 #include <QDir>

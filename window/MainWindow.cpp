@@ -1,0 +1,355 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "MainWindow.h"
+
+#include "assets/Assets.h"
+#include "look/GameFonts.h"
+#include "playfield/GameScreen.h"
+#include "scores/HighScoreWindow.h"
+#include "scores/HighScoreFile.h"
+#include "help/HowToPlayWindow.h"
+#include "KeyCodes.h"
+#include "PauseOverlay.h"
+#include "playfield/PictureBox.h"
+#include "zoom/FixedWindowSize.h"
+#include "zoom/WindowZoom.h"
+#include "zoom/ZoomFrame.h"
+#include "record/PracticeRecordWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
+
+namespace pelorin {
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    // The record keeps to the top-ten lists' folder. It is chosen, and the
+    // file opened, on the recorder's thread when the first game starts.
+    , recorder_(std::make_unique<PracticeRecorder>(
+          [programFolder = QCoreApplication::applicationDirPath()] { return highScoreFolder(programFolder); }))
+    , view_(elements_, [this](int mode, std::int32_t newScore) { showHighScores(mode, newScore); })
+    , rules_(view_, random_)
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    recorder_->setFolderLeftBehind(
+        [programFolder = QCoreApplication::applicationDirPath()] { return programFolderLeftBehind(programFolder); });
+    rules_.setPracticeListener(recorder_.get());
+    rules_.setGameListener(this);
+    elements_.window = this;
+    elements_.layout = &layout_;
+    createElements();
+    createMenu();
+    load();
+}
+
+MainWindow::~MainWindow()
+{
+    // The record window reads through the recorder: it goes first.
+    delete practiceRecord_;
+    rules_.setPracticeListener(nullptr);
+    recorder_->close();
+}
+
+void MainWindow::createElements()
+{
+    setWindowTitle(QStringLiteral("Pelorin"));
+    // A fixed border with a close button only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+
+    zoomFrame_ = new ZoomFrame(this);
+    client_ = GameScreen::create(zoomFrame_, elements_);
+    setCentralWidget(zoomFrame_);
+    // Where the compositor sets window sizes (Wayland), a window held to
+    // its size dies of the first maximise: see FixedWindowSize.h.
+    layout()->setSizeConstraint(compositorSetsWindowSizes() ? QLayout::SetNoConstraint : QLayout::SetFixedSize);
+
+    pauseOverlay_ = new PauseOverlay(elements_.playfield);
+    connect(pauseOverlay_, &PauseOverlay::clicked, this, &MainWindow::resumeGame);
+
+    connect(&view_.timer(Timer::Flight), &QTimer::timeout, this, [this] { rules_.flightTick(); });
+    connect(&view_.timer(Timer::Missile), &QTimer::timeout, this, [this] { rules_.missileTick(); });
+    connect(&view_.sequenceTimer(), &QTimer::timeout, this, [this] { rules_.sequenceStep(); });
+}
+
+void MainWindow::createMenu()
+{
+    // The desktop's size in a family with the Chinese glyphs: no search
+    // through the installed fonts for them.
+    QFont menuFont = menuBar()->font();
+    if (!GameFonts::chineseFamily().isEmpty())
+        menuFont.setFamily(GameFonts::chineseFamily());
+    menuBar()->setFont(menuFont);
+
+    startMenu_ = menuBar()->addMenu(QStringLiteral("开始"));
+    startMenu_->setObjectName(QStringLiteral("startMenu"));
+    for (const Mode &each : modes) {
+        const int mode = each.number;
+        QAction *item = startMenu_->addAction(QCoreApplication::translate("Modes", each.name));
+        item->setObjectName(QStringLiteral("modeAction%1").arg(mode));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, mode] { pickMode(mode); });
+        elements_.modeActions[mode] = item;
+    }
+    startMenu_->addSeparator();
+    pauseAction_ = startMenu_->addAction(QStringLiteral("暂停"));
+    pauseAction_->setObjectName(QStringLiteral("pauseAction"));
+    pauseAction_->setCheckable(true);
+    pauseAction_->setEnabled(false);
+    connect(pauseAction_, &QAction::triggered, this, [this](bool checked) { setPaused(checked); });
+    windowZoom_ = new WindowZoom(this, zoomFrame_);
+    windowZoom_->addMenu(menuBar(), menuFont);
+
+    recordMenu_ = menuBar()->addMenu(QStringLiteral("记录"));
+    recordMenu_->setObjectName(QStringLiteral("recordMenu"));
+    practiceRecordAction_ = recordMenu_->addAction(QStringLiteral("练习记录"));
+    practiceRecordAction_->setObjectName(QStringLiteral("practiceRecordAction"));
+    recordMenu_->setFont(menuFont);
+    connect(practiceRecordAction_, &QAction::triggered, this, &MainWindow::openPracticeRecord);
+
+    helpMenu_ = menuBar()->addMenu(QStringLiteral("帮助"));
+    helpMenu_->setObjectName(QStringLiteral("helpMenu"));
+    howToPlayAction_ = helpMenu_->addAction(QStringLiteral("玩法"));
+    howToPlayAction_->setObjectName(QStringLiteral("howToPlayAction"));
+    startMenu_->setFont(menuFont);
+    helpMenu_->setFont(menuFont);
+    connect(howToPlayAction_, &QAction::triggered, this, &MainWindow::openHowToPlay);
+}
+
+void MainWindow::load()
+{
+    rules_.setStartupValues();
+
+    // The outer frame goes to the window's place: a window manager that
+    // honours the request puts the client area inside it.
+    QMainWindow::move(windowPlace);
+
+    GameScreen::lay(elements_, rules_.state());
+    view_.loadSprites();
+
+    // Laid out in the game's own pixels; from here on shown at the window's zoom.
+    layout_.capture(client_);
+    layout_.keepTallEnoughForItsFont(elements_.questionLabel);
+    zoomFrame_->setGame(client_, &layout_);
+    windowZoom_->restoreRememberedSize();
+
+    // Every key of the window goes to the rules, whichever element has the focus.
+    previewKeysOf(this);
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        if (widget->window() == this && !qobject_cast<QMenuBar *>(widget))
+            previewKeysOf(widget);
+    }
+}
+
+void MainWindow::previewKeysOf(QWidget *widget)
+{
+    // A child's Chinese input method would swallow the digits.
+    widget->setAttribute(Qt::WA_InputMethodEnabled, false);
+    widget->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !framePlaced_)
+        placeFrame();
+    if (!audioPrepared_ && event->type() == QEvent::Paint && watched == elements_.playfield) {
+        audioPrepared_ = true;
+        // Once the window is on screen, so that neither the first picture
+        // nor the first sound waits for the audio system to start.
+        QTimer::singleShot(0, this, [this] { view_.soundPlayer().prepare(); });
+    }
+    if (event->type() == QEvent::KeyRelease && resumingKey_ != 0) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat() && key->key() == resumingKey_)
+            resumingKey_ = 0;
+    }
+    // A disabled window (a secondary window is open) takes no keys.
+    if (event->type() == QEvent::KeyPress && isEnabled()) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            // The window's own key: never an answer, and it leaves a pause as it is.
+            if (key->key() == Qt::Key_F11) {
+                if (!key->isAutoRepeat())
+                    windowZoom_->toggleFullScreen();
+                return true;
+            }
+            if (handleKeyWhilePaused(*key))
+                return true;
+            if (key->key() == Qt::Key_Pause) {
+                pauseGame();
+                return true;
+            }
+            const int code = keyCodeOf(*key);
+            if (code != 0) {
+                const Qt::KeyboardModifiers modifiers = key->modifiers();
+                const int shift = (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0)
+                    | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
+                    | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+                // The record names a wrong key as it was pressed.
+                recorder_->keyPressed(key->key(), modifiers, code);
+                keyDown(code, shift);
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!framePlaced_ && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+void MainWindow::placeFrame()
+{
+    // The window is first placed by its client area: the frame's size is
+    // not known before the window manager has framed it. Once it has, the
+    // frame goes to the window's place, with the client area inside it.
+    if (framePlaced_ || !windowHandle() || !isVisible())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;
+    framePlaced_ = true;
+    windowHandle()->removeEventFilter(this);
+    windowHandle()->setPosition(windowPlace + QPoint(frame.left(), frame.top()));
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    view_.timer(Timer::Flight).stop();
+    view_.timer(Timer::Missile).stop();
+    view_.sequenceTimer().stop();
+    // A game being played is recorded up to here before the program ends.
+    recorder_->close();
+    event->accept();
+    // Closing the main window ends the program, whatever else is open.
+    QCoreApplication::quit();
+}
+
+bool MainWindow::handleKeyWhilePaused(const QKeyEvent &key)
+{
+    if (resumingKey_ != 0 && key.isAutoRepeat() && key.key() == resumingKey_)
+        return true;
+    if (!paused())
+        return false;
+    resumingKey_ = key.key();
+    resumeGame();
+    return true;
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    // Another program's window, a minimised window, a locked screen or the
+    // how-to-play window: whatever takes the player away pauses the game.
+    if ((event->type() == QEvent::ActivationChange && !isActiveWindow())
+        || (event->type() == QEvent::WindowStateChange && isMinimized()))
+        pauseGame();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::pauseGame()
+{
+    setPaused(true);
+}
+
+void MainWindow::resumeGame()
+{
+    setPaused(false);
+}
+
+void MainWindow::setPaused(bool paused)
+{
+    if (paused && !rules_.state().playing)
+        paused = false;
+    view_.setPaused(paused);
+    recorder_->setPaused(paused);
+    pauseAction_->setChecked(paused);
+    pauseOverlay_->setVisible(paused);
+    if (paused)
+        pauseOverlay_->raise();
+}
+
+void MainWindow::gameStarted()
+{
+    pauseAction_->setEnabled(true);
+}
+
+void MainWindow::gameEnded()
+{
+    pauseAction_->setEnabled(false);
+    if (paused())
+        setPaused(false);
+}
+
+void MainWindow::pickMode(int mode)
+{
+    // A new game always starts running.
+    setPaused(false);
+    rules_.pickMode(mode);
+}
+
+void MainWindow::openHowToPlay()
+{
+    // The help window belongs to this one, which so stays active in Qt's
+    // sense: no activation change pauses the game for it.
+    pauseGame();
+    helpWindow().open();
+}
+
+void MainWindow::openPracticeRecord()
+{
+    // Like the help window: a game waits, paused, while a parent looks.
+    pauseGame();
+    practiceRecordWindow().open();
+}
+
+PracticeRecordWindow &MainWindow::practiceRecordWindow()
+{
+    if (!practiceRecord_)
+        practiceRecord_ = new PracticeRecordWindow(this, *recorder_);
+    return *practiceRecord_;
+}
+
+HighScoreWindow &MainWindow::highScoreWindow()
+{
+    // Made when first needed: the start-up does not wait for it.
+    if (!highScores_)
+        highScores_ = new HighScoreWindow(this, [this] { view_.playSound(Sound::HighScores); });
+    return *highScores_;
+}
+
+HowToPlayWindow &MainWindow::helpWindow()
+{
+    if (!howToPlay_)
+        howToPlay_ = new HowToPlayWindow(this);
+    return *howToPlay_;
+}
+
+void MainWindow::keyDown(int keyCode, int shift)
+{
+    rules_.keyDown(keyCode, shift);
+}
+
+void MainWindow::showHighScores(int mode, std::int32_t newScore)
+{
+    HighScoreWindow &window = highScoreWindow();
+    window.mode = mode;
+    window.newScore = newScore;
+    window.open();
+}
+
+} // namespace pelorin

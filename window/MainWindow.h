@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ClockRandom.h"
+#include "game/GameRules.h"
+#include "GameView.h"
+#include "zoom/ScaledLayout.h"
+#include "record/PracticeRecorder.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QKeyEvent;
+class QMenu;
+
+namespace pelorin {
+
+class HighScoreWindow;
+class HowToPlayWindow;
+class PauseOverlay;
+class WindowZoom;
+class ZoomFrame;
+class PracticeRecordWindow;
+
+// The main window: the menu, the top bar with the question, the lives and the
+// score, and the playfield with the houses, the plane and the missile. It
+// lays these out, hands every key of the window to the rules, and opens the
+// top ten and the how-to-play window.
+class MainWindow : public QMainWindow, private GameListener {
+    Q_OBJECT
+public:
+    // Where the window is placed on the screen.
+    static constexpr QPoint windowPlace{100, 33};
+
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    void pickMode(int mode);
+    void openHowToPlay();
+    // Menu "记录" › "练习记录": every opening of the record window comes
+    // here, and pauses a running game.
+    void openPracticeRecord();
+    void keyDown(int keyCode, int shift);
+
+    // Pausing is the window's, not the rules': the timers stand still and
+    // keys wait, with the game exactly as it was. Only a running game pauses.
+    void pauseGame();
+    void resumeGame();
+    bool paused() const { return view_.paused(); }
+
+    // For tests and measurements.
+    GameRules &rules() { return rules_; }
+    GameView &view() { return view_; }
+    Playfield &playfield() { return *elements_.playfield; }
+    TickTimer &timer(Timer which) { return view_.timer(which); }
+    HighScoreWindow &highScoreWindow();
+    HowToPlayWindow &helpWindow();
+    WindowZoom &windowZoom() { return *windowZoom_; }
+    const ScaledLayout &scaledLayout() const { return layout_; }
+    PracticeRecordWindow &practiceRecordWindow();
+    PracticeRecorder &practiceRecorder() { return *recorder_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createElements();
+    void createMenu();
+    void load();
+    void previewKeysOf(QWidget *widget);
+    void showHighScores(int mode, std::int32_t newScore);
+    void setPaused(bool paused);
+    void placeFrame();
+    // The pause item follows whether a game is running.
+    void gameStarted() override;
+    void gameEnded() override;
+    // A key while paused resumes and goes no further; so do its repeats.
+    bool handleKeyWhilePaused(const QKeyEvent &key);
+
+    GameElements elements_;
+    ClockRandom random_;
+    // Before the rules, which tell it every game.
+    std::unique_ptr<PracticeRecorder> recorder_;
+    GameView view_;
+    GameRules rules_;
+
+    ScaledLayout layout_;
+    ZoomFrame *zoomFrame_ = nullptr;
+    WindowZoom *windowZoom_ = nullptr;
+    QWidget *client_ = nullptr;
+    QMenu *startMenu_ = nullptr;
+    QMenu *recordMenu_ = nullptr;
+    QAction *practiceRecordAction_ = nullptr;
+    QMenu *helpMenu_ = nullptr;
+    QAction *howToPlayAction_ = nullptr;
+    QAction *pauseAction_ = nullptr;
+    PauseOverlay *pauseOverlay_ = nullptr;
+    // The key that resumed the game, swallowed until it is released.
+    int resumingKey_ = 0;
+
+    // One of each for the program's life, made when first opened.
+    HighScoreWindow *highScores_ = nullptr;
+    HowToPlayWindow *howToPlay_ = nullptr;
+    PracticeRecordWindow *practiceRecord_ = nullptr;
+
+    bool audioPrepared_ = false;
+    bool framePlaced_ = false;
+};
+
+} // namespace pelorin
