@@ -13,7 +13,10 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace pelorin::PracticeCharts {
@@ -61,9 +64,13 @@ QValueAxis *gameAxis(int games)
     return axis;
 }
 
-QChart *gameByGame(const std::vector<GameRecord> &games, const QString &title, const QColor &colour,
+// Games with no plane finished have no figures to show: they are left out.
+QChart *gameByGame(const std::vector<GameRecord> &played, const QString &title, const QColor &colour,
                    double (*value)(const GameRecord &), QValueAxis *valueAxis)
 {
+    std::vector<GameRecord> games;
+    std::copy_if(played.begin(), played.end(), std::back_inserter(games),
+                 [](const GameRecord &game) { return game.finishedPlanes() > 0; });
     if (games.empty()) {
         delete valueAxis;
         return emptyChart(title + QStringLiteral("（还没有记录）"));
@@ -93,6 +100,8 @@ QChart *scoreChart(const std::vector<GameRecord> &games)
     double low = 0;
     double high = 100;
     for (const GameRecord &game : games) {
+        if (game.finishedPlanes() == 0)
+            continue;
         low = std::min(low, static_cast<double>(game.score));
         high = std::max(high, static_cast<double>(game.score));
     }
@@ -111,7 +120,7 @@ QChart *rightShareChart(const std::vector<GameRecord> &games)
     axis->setTickCount(6);
     axis->setLabelFormat(QStringLiteral("%d%%"));
     styleAxis(axis, QStringLiteral("答对"));
-    return gameByGame(games, QStringLiteral("答对的比例（错键和撞毁算没答对）"), red,
+    return gameByGame(games, QCoreApplication::translate("PracticeCharts", "答对的比例（答对的飞机占打完的飞机）"), red,
                       [](const GameRecord &game) { return 100.0 * game.rightShare(); }, axis);
 }
 

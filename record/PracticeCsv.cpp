@@ -3,22 +3,87 @@
 
 #include "PracticeCsv.h"
 
+#include "PracticeKeyNames.h"
 #include "PracticeModes.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
-#include <QHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <sys/stat.h>
+
 namespace pelorin {
 
 namespace {
 
+// Rows between two reports of progress, and bytes gathered between writes.
+constexpr qint64 rowsPerReport = 4096;
+constexpr qsizetype bytesPerWrite = 256 * 1024;
+
 QString localTime(qint64 msecsSinceEpoch)
 {
     return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QByteArray header()
+{
+    return csvLine({QCoreApplication::translate("PracticeCsv", "局号"), QCoreApplication::translate("PracticeCsv", "玩法"),
+                    QCoreApplication::translate("PracticeCsv", "开始时间"),
+                    QCoreApplication::translate("PracticeCsv", "第几架"),
+                    QCoreApplication::translate("PracticeCsv", "起飞时间"), QCoreApplication::translate("PracticeCsv", "题目"),
+                    QCoreApplication::translate("PracticeCsv", "答案"),
+                    QCoreApplication::translate("PracticeCsv", "答对用时(毫秒)"),
+                    QCoreApplication::translate("PracticeCsv", "撞毁"),
+                    QCoreApplication::translate("PracticeCsv", "错键次数"),
+                    QCoreApplication::translate("PracticeCsv", "按错的键")});
+}
+
+// The wrong keys of a plane, each as typed and key name apart by unit
+// separators, one from the next by record separators.
+QString wrongKeys(const QString &kept)
+{
+    if (kept.isEmpty())
+        return {};
+    QStringList shown;
+    for (const QString &key : kept.split(QChar(30)))
+        shown << shownWrongKey(key.section(QChar(31), 0, 0), key.section(QChar(31), 1));
+    return shown.join(QStringLiteral(" / "));
+}
+
+QByteArray row(const QSqlQuery &query)
+{
+    const QVariant answerMs = query.value(8);
+    return csvLine({
+        query.value(0).toString(),
+        modeName(query.value(1).toInt()),
+        localTime(query.value(2).toLongLong()),
+        query.value(4).toString(),
+        localTime(query.value(5).toLongLong()),
+        // With its "=": a spreadsheet reads "10-5" alone as a date.
+        query.value(6).toString() + QLatin1Char('='),
+        query.value(7).toString(),
+        answerMs.isNull() ? QString() : answerMs.toString(),
+        query.value(9).toInt() != 0 ? QCoreApplication::translate("PracticeCsv", "是")
+                                    : QCoreApplication::translate("PracticeCsv", "否"),
+        query.value(10).toString(),
+        wrongKeys(query.value(11).toString()),
+    });
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat first;
+    struct stat second;
+    return stat(QFile::encodeName(a).constData(), &first) == 0 && stat(QFile::encodeName(b).constData(), &second) == 0
+        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 } // namespace
@@ -40,70 +105,118 @@ QByteArray csvLine(const QStringList &fields)
     return line + "\r\n";
 }
 
-bool practiceCsv(const QSqlDatabase &database, QByteArray *csv)
+CsvOutcome streamPracticeCsv(const QSqlDatabase &database, QIODevice &out, const CsvProgress &progress)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
+    // One read transaction: the rows of one moment of the file.
     query.exec(QStringLiteral("BEGIN"));
-    auto finish = [&](bool ok) {
+    auto finish = [&](CsvOutcome outcome) {
+        query.finish();
         query.exec(QStringLiteral("COMMIT"));
-        return ok;
+        return outcome;
     };
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM planes")) || !query.next())
+        return finish(CsvOutcome::Failed);
+    const qint64 rows = query.value(0).toLongLong();
+    if (progress && !progress(0, rows))
+        return finish(CsvOutcome::Cancelled);
 
-    // What was typed with each wrong key, by plane.
-    QHash<qint64, QStringList> typedKeys;
-    if (!query.exec(QStringLiteral("SELECT plane_id, typed FROM wrong_keys ORDER BY plane_id, number")))
-        return finish(false);
-    while (query.next()) {
-        const QVariant typed = query.value(1);
-        typedKeys[query.value(0).toLongLong()] << (typed.isNull() ? QStringLiteral("?") : typed.toString());
-    }
-
+    // What was typed with each wrong key comes with its plane.
     if (!query.exec(QStringLiteral(
             "SELECT games.id, games.mode, games.started_at, planes.id, planes.number, planes.launched_at, "
-            "planes.question, planes.answer, planes.answer_ms, planes.crashed, planes.wrong_keys "
+            "planes.question, planes.answer, planes.answer_ms, planes.crashed, planes.wrong_keys, "
+            "(SELECT group_concat(coalesce(typed, '') || char(31) || coalesce(key_name, ''), char(30)) FROM "
+            "  (SELECT typed, key_name FROM wrong_keys WHERE wrong_keys.plane_id = planes.id ORDER BY number)) "
             "FROM planes JOIN games ON games.id = planes.game_id ORDER BY games.started_at, games.id, planes.number")))
-        return finish(false);
+        return finish(CsvOutcome::Failed);
 
-    QByteArray text("\xEF\xBB\xBF");
-    text += csvLine({QStringLiteral("局号"), QStringLiteral("玩法"), QStringLiteral("开始时间"),
-                     QStringLiteral("第几架"), QStringLiteral("起飞时间"), QStringLiteral("题目"),
-                     QStringLiteral("答案"), QStringLiteral("答对用时(毫秒)"), QStringLiteral("撞毁"),
-                     QStringLiteral("错键次数"), QStringLiteral("错键时已输入")});
+    QByteArray chunk("\xEF\xBB\xBF");
+    chunk += header();
+    qint64 written = 0;
+    auto flush = [&] {
+        const bool ok = out.write(chunk) == chunk.size();
+        chunk.clear();
+        return ok;
+    };
     while (query.next()) {
-        const QVariant answerMs = query.value(8);
-        text += csvLine({
-            query.value(0).toString(),
-            modeName(query.value(1).toInt()),
-            localTime(query.value(2).toLongLong()),
-            query.value(4).toString(),
-            localTime(query.value(5).toLongLong()),
-            // With its "=": a spreadsheet reads "10-5" alone as a date.
-            query.value(6).toString() + QLatin1Char('='),
-            query.value(7).toString(),
-            answerMs.isNull() ? QString() : answerMs.toString(),
-            query.value(9).toInt() != 0 ? QStringLiteral("是") : QStringLiteral("否"),
-            query.value(10).toString(),
-            typedKeys.value(query.value(3).toLongLong()).join(QLatin1Char(' ')),
-        });
+        chunk += row(query);
+        ++written;
+        if (chunk.size() >= bytesPerWrite && !flush())
+            return finish(CsvOutcome::Failed);
+        if (written % rowsPerReport == 0 && progress && !progress(written, rows))
+            return finish(CsvOutcome::Cancelled);
     }
-    *csv = std::move(text);
-    return finish(true);
+    if (query.lastError().isValid() || !flush())
+        return finish(CsvOutcome::Failed);
+    if (progress && !progress(written, rows))
+        return finish(CsvOutcome::Cancelled);
+    return finish(CsvOutcome::Written);
 }
 
-bool writePracticeCsv(const QSqlDatabase &database, const QString &file, QString *error)
+bool practiceCsv(const QSqlDatabase &database, QByteArray *csv)
 {
-    QByteArray csv;
-    if (!practiceCsv(database, &csv)) {
-        *error = QStringLiteral("练习记录读不了。");
-        return false;
-    }
+    QBuffer buffer(csv);
+    buffer.open(QIODevice::WriteOnly);
+    return streamPracticeCsv(database, buffer, {}) == CsvOutcome::Written;
+}
+
+CsvOutcome writePracticeCsv(const QSqlDatabase &database, const QString &file, const CsvProgress &progress,
+                            QString *error, QString *detail)
+{
+    QString ignored;
+    if (!detail)
+        detail = &ignored;
+    // Unbuffered, so that a failed write shows in write() and not only in
+    // a flush that commit() may not report.
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(csv) != csv.size() || !out.commit()) {
-        *error = out.errorString();
-        return false;
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *error = QCoreApplication::translate("PracticeCsv", "没有导出：这个位置不能建立文件。");
+        *detail = out.errorString();
+        return CsvOutcome::Failed;
     }
-    return true;
+    const CsvOutcome outcome = streamPracticeCsv(database, out, progress);
+    if (outcome == CsvOutcome::Cancelled) {
+        out.cancelWriting();
+        *error = QCoreApplication::translate("PracticeCsv", "导出已取消，没有留下文件。");
+        return outcome;
+    }
+    if (outcome == CsvOutcome::Failed) {
+        const bool writing = out.error() != QFileDevice::NoError;
+        *detail = writing ? out.errorString() : database.lastError().text();
+        out.cancelWriting();
+        *error = writing ? QCoreApplication::translate("PracticeCsv", "没有导出：文件写不进去，可能是磁盘满了。") : QCoreApplication::translate("PracticeCsv", "没有导出：练习记录读不了。");
+        return outcome;
+    }
+    if (!out.commit()) {
+        *error = QCoreApplication::translate("PracticeCsv", "没有导出：文件写不进去，可能是磁盘满了。");
+        *detail = out.errorString();
+        return CsvOutcome::Failed;
+    }
+    return CsvOutcome::Written;
+}
+
+bool isGameFile(const QString &file, const QString &recordFile)
+{
+    const QFileInfo record(recordFile);
+    const QFileInfo target(file);
+    // The record's folder and the target's, with links resolved.
+    const QString recordFolder = QFileInfo(record.absolutePath()).canonicalFilePath();
+    const QString targetFolder = QFileInfo(target.absolutePath()).canonicalFilePath();
+    static const QRegularExpression ours(QStringLiteral("^(practice\\.sqlite.*|qtvax[0-9]+\\.tmp|\\.pelorin-.*)$"));
+    if (!recordFolder.isEmpty() && recordFolder == targetFolder && ours.match(target.fileName()).hasMatch())
+        return true;
+    // Any other name of one of them: a link, or a second hard link.
+    QStringList own;
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        own << recordFile + QLatin1String(suffix);
+    for (const QString &name : QDir(record.absolutePath()).entryList({QStringLiteral("qtvax*.tmp")}, QDir::Files))
+        own << record.absoluteDir().filePath(name);
+    for (const QString &path : own) {
+        if (sameFile(file, path))
+            return true;
+    }
+    return false;
 }
 
 } // namespace pelorin

@@ -3,6 +3,8 @@
 
 #include "PracticeDatabase.h"
 
+#include "scores/ListFileSaving.h"
+#include "PracticeFileChecks.h"
 #include "PracticeSchema.h"
 
 #include <QDir>
@@ -21,9 +23,6 @@ namespace {
 
 std::atomic<int> connectionsMade{0};
 
-// The files SQLite keeps beside a database while it is in use.
-const char *const companionSuffixes[] = {"-wal", "-shm", "-journal"};
-
 QString readPragma(QSqlQuery &query, const QString &pragma, bool *ok)
 {
     *ok = query.exec(QStringLiteral("PRAGMA ") + pragma) && query.next();
@@ -38,30 +37,6 @@ int schemaVersionOf(const QSqlDatabase &database)
     bool ok = false;
     const int version = readPragma(query, QStringLiteral("user_version"), &ok).toInt();
     return ok ? version : -1;
-}
-
-QString endingName(GameEnding ending)
-{
-    switch (ending) {
-    case GameEnding::StillPlaying:
-        return QStringLiteral("playing");
-    case GameEnding::Over:
-        return QStringLiteral("over");
-    case GameEnding::NewGame:
-        return QStringLiteral("new game");
-    case GameEnding::Closed:
-        return QStringLiteral("closed");
-    }
-    return QStringLiteral("playing");
-}
-
-GameEnding endingFromName(const QString &name)
-{
-    for (GameEnding ending : {GameEnding::Over, GameEnding::NewGame, GameEnding::Closed}) {
-        if (name == endingName(ending))
-            return ending;
-    }
-    return GameEnding::StillPlaying;
 }
 
 PracticeDatabase::PracticeDatabase(QString file, int busyTimeoutMs)
@@ -169,6 +144,13 @@ PracticeDatabase::Problem PracticeDatabase::prepare(bool readOnly, QString *deta
     const int version = readPragma(query, QStringLiteral("user_version"), &ok).toInt();
     if (!ok)
         return failed();
+    // Whose file it is, before anything at all is written to it.
+    using PracticeFileChecks::Ownership;
+    Ownership ownership = Ownership::NotOurs;
+    if (!PracticeFileChecks::readOwnership(database, version, &ownership, detail))
+        return classify(database.lastError()) == Problem::Damaged ? Problem::Damaged : Problem::Other;
+    if (ownership == Ownership::NotOurs)
+        return Problem::NotOurs;
     if (version > PracticeSchema::currentVersion) {
         *detail = QStringLiteral("schema version %1").arg(version);
         return Problem::Newer;
@@ -198,6 +180,8 @@ PracticeDatabase::Problem PracticeDatabase::prepare(bool readOnly, QString *deta
         return ok ? Problem::CannotWrite : failed();
     if (!query.exec(QStringLiteral("PRAGMA synchronous = NORMAL")))
         return failed();
+    if (ownership != Ownership::Ours && !PracticeFileChecks::markAsOurs(database, detail))
+        return Problem::CannotWrite;
     if (version < PracticeSchema::currentVersion)
         return upgrade(detail);
     return Problem::None;
@@ -229,52 +213,12 @@ PracticeDatabase::Problem PracticeDatabase::upgrade(QString *detail)
     return problem;
 }
 
-bool PracticeDatabase::keepAside(QDate today)
-{
-    const QString base = file_ + QStringLiteral(".damaged-") + today.toString(Qt::ISODate);
-    auto taken = [](const QString &name) {
-        if (QFileInfo::exists(name))
-            return true;
-        for (const char *suffix : companionSuffixes) {
-            if (QFileInfo::exists(name + QLatin1String(suffix)))
-                return true;
-        }
-        return false;
-    };
-    QString target = base;
-    for (int n = 2; taken(target); ++n)
-        target = base + QStringLiteral("-%1").arg(n);
-
-    // The companions first: a journal left behind would be read into the
-    // new record. If the file itself cannot move, they go back.
-    QStringList moved;
-    bool ok = true;
-    for (const char *suffix : companionSuffixes) {
-        const QString companion = file_ + QLatin1String(suffix);
-        if (!QFileInfo::exists(companion))
-            continue;
-        if (!QFile::rename(companion, target + QLatin1String(suffix))) {
-            ok = false;
-            break;
-        }
-        moved << QLatin1String(suffix);
-    }
-    if (ok)
-        ok = QFile::rename(file_, target);
-    if (!ok) {
-        for (const QString &suffix : moved)
-            QFile::rename(target + suffix, file_ + suffix);
-        return false;
-    }
-    status_.keptAside = target;
-    return true;
-}
-
 const PracticeStoreStatus &PracticeDatabase::open(QDate today)
 {
     dropConnection();
     status_.file = file_;
     status_.detail.clear();
+    status_.readOnlyBecause = PracticeStoreStatus::ReadOnlyReason::Folder;
     auto settle = [this](PracticeStoreStatus::Opening opening, QString detail = {}) -> const PracticeStoreStatus & {
         status_.opening = opening;
         status_.detail = std::move(detail);
@@ -284,6 +228,10 @@ const PracticeStoreStatus &PracticeDatabase::open(QDate today)
     };
     using Opening = PracticeStoreStatus::Opening;
 
+    using ReadOnlyReason = PracticeStoreStatus::ReadOnlyReason;
+    const PracticeFileChecks::Place place = PracticeFileChecks::placeOf(file_);
+    if (place == PracticeFileChecks::Place::LinkElsewhere)
+        return settle(Opening::LinkElsewhere);
     const QFileInfo info(file_);
     if (info.isDir())
         return settle(Opening::FolderInPlace);
@@ -293,11 +241,21 @@ const PracticeStoreStatus &PracticeDatabase::open(QDate today)
         return settle(Opening::NoPermission);
 
     QString detail;
-    Access access = info.exists() && !info.isWritable() ? Access::ReadOnly : Access::ReadWrite;
+    Access access = Access::ReadWrite;
+    if (place == PracticeFileChecks::Place::ReadOnlyLink) {
+        // Not even SQLite's shared-memory file is made in the other folder.
+        access = Access::Unchanging;
+        status_.readOnlyBecause = ReadOnlyReason::Link;
+    } else if (info.exists() && (!info.isWritable() || isWriteProtected(file_))) {
+        // A file nobody may write was made so on purpose, even if root could.
+        access = Access::ReadOnly;
+        status_.readOnlyBecause = ReadOnlyReason::File;
+    }
     Problem problem = attempt(access, &detail);
     if (problem == Problem::CannotWrite && access == Access::ReadWrite && QFileInfo::exists(file_)) {
         // Perhaps only the folder is read-only: the record can still be shown.
         access = Access::ReadOnly;
+        status_.readOnlyBecause = ReadOnlyReason::Folder;
         problem = attempt(access, &detail);
     }
     if (problem == Problem::CannotWrite && access == Access::ReadOnly) {
@@ -306,9 +264,10 @@ const PracticeStoreStatus &PracticeDatabase::open(QDate today)
     }
     // Read as unchanging, a file another program is writing may look
     // damaged: it is not moved for that.
-    if (problem == Problem::Damaged && access != Access::Unchanging) {
+    if (problem == Problem::Damaged && access != Access::Unchanging && place == PracticeFileChecks::Place::Here) {
         dropConnection();
-        if (!keepAside(today))
+        status_.keptAside = PracticeFileChecks::keepAside(file_, today);
+        if (status_.keptAside.isEmpty())
             return settle(Opening::Damaged, detail);
         access = Access::ReadWrite;
         problem = attempt(access, &detail);
@@ -327,96 +286,12 @@ const PracticeStoreStatus &PracticeDatabase::open(QDate today)
         return settle(QFileInfo::exists(file_) ? Opening::Unreadable : Opening::CannotCreate, detail);
     case Problem::NoPermission:
         return settle(Opening::NoPermission, detail);
+    case Problem::NotOurs:
+        return settle(Opening::NotOurs, detail);
     case Problem::Other:
         break;
     }
     return settle(Opening::Unreadable, detail);
-}
-
-bool PracticeDatabase::writePlane(qint64 *gameId, const GameRecord &game, const PlaneRecord &plane)
-{
-    if (!canWrite()) {
-        status_.writeFailed = true;
-        return false;
-    }
-    QSqlDatabase database = connection();
-    QSqlQuery query(database);
-    qint64 id = *gameId;
-    auto run = [&](const QString &statement, const QVariantList &values) {
-        if (!query.prepare(statement))
-            return false;
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        return query.exec();
-    };
-    auto written = [&] {
-        if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            return false;
-        const QString ending = endingName(game.ending);
-        if (id > 0) {
-            if (!run(QStringLiteral("UPDATE games SET duration_ms = ?, score = ?, right_answers = ?, wrong_keys = ?, "
-                                    "houses_lost = ?, ending = ? WHERE id = ?"),
-                     {game.durationMs, game.score, game.rightAnswers, game.wrongKeys, game.housesLost, ending, id}))
-                return false;
-            if (query.numRowsAffected() == 0)
-                id = 0; // the record was cleared while the game went on
-        }
-        if (id == 0) {
-            if (!run(QStringLiteral("INSERT INTO games (mode, started_at, duration_ms, score, right_answers, "
-                                    "wrong_keys, houses_lost, ending) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {game.mode, game.startedAt, game.durationMs, game.score, game.rightAnswers, game.wrongKeys,
-                      game.housesLost, ending}))
-                return false;
-            id = query.lastInsertId().toLongLong();
-        }
-        const QVariant answerMs = plane.answerMs ? QVariant(*plane.answerMs) : QVariant(QMetaType(QMetaType::LongLong));
-        if (!run(QStringLiteral("INSERT INTO planes (game_id, number, question, answer, launched_at, answer_ms, "
-                                "crashed, wrong_keys) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {id, plane.number, plane.question, plane.answer, plane.launchedAt, answerMs, plane.crashed ? 1 : 0,
-                  static_cast<int>(plane.wrongKeys.size())}))
-            return false;
-        const qint64 planeId = query.lastInsertId().toLongLong();
-        int number = 0;
-        for (const WrongKeyRecord &key : plane.wrongKeys) {
-            if (!run(QStringLiteral("INSERT INTO wrong_keys (plane_id, number, typed, after_ms) VALUES (?, ?, ?, ?)"),
-                     {planeId, ++number, key.typed, key.afterMs}))
-                return false;
-        }
-        return query.exec(QStringLiteral("COMMIT"));
-    };
-    if (!written()) {
-        status_.detail = query.lastError().text();
-        query.exec(QStringLiteral("ROLLBACK"));
-        status_.writeFailed = true;
-        return false;
-    }
-    *gameId = id;
-    return true;
-}
-
-bool PracticeDatabase::clear()
-{
-    if (!canWrite())
-        return false;
-    QSqlDatabase database = connection();
-    QSqlQuery query(database);
-    bool ok = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    for (const char *table : {"wrong_keys", "planes", "games"}) {
-        if (ok)
-            ok = query.exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
-    }
-    if (ok)
-        ok = query.exec(QStringLiteral("COMMIT"));
-    if (!ok) {
-        status_.detail = query.lastError().text();
-        query.exec(QStringLiteral("ROLLBACK"));
-        return false;
-    }
-    // What was deleted should not linger in free pages or the log. Another
-    // copy of the game reading just now makes these wait for later.
-    query.exec(QStringLiteral("VACUUM"));
-    query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    return true;
 }
 
 } // namespace pelorin

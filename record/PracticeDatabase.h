@@ -31,8 +31,10 @@ public:
     // Opens the file, making a new record when there is none and bringing an
     // older one up to date. A file that is not a readable record is never
     // written: a damaged one is moved aside as practice.sqlite.damaged-<today>
-    // and a new record begins; one from a newer version, a locked one or one
-    // we may not read is left as it is. Opening again closes first.
+    // and a new record begins; one from a newer version, a locked one, one
+    // we may not read, and one that is not ours (PracticeFileChecks) is left
+    // as it is. A link out of the folder is only read. Opening again closes
+    // first.
     const PracticeStoreStatus &open(QDate today = QDate::currentDate());
     void close();
 
@@ -51,7 +53,7 @@ public:
     bool clear();
 
 private:
-    enum class Problem { None, Busy, Damaged, Newer, CannotWrite, NoPermission, Other };
+    enum class Problem { None, Busy, Damaged, Newer, CannotWrite, NoPermission, NotOurs, Other };
     static Problem classify(const QSqlError &error);
 
     // ReadOnly still takes SQLite's locks and shares its log; Unchanging
@@ -63,7 +65,6 @@ private:
     bool openConnection(Access access);
     Problem prepare(bool readOnly, QString *detail);
     Problem upgrade(QString *detail);
-    bool keepAside(QDate today);
     void dropConnection();
 
     QString file_;

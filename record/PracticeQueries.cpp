@@ -15,8 +15,8 @@ namespace pelorin {
 
 double GameRecord::rightShare() const
 {
-    const int asked = rightAnswers + wrongKeys + housesLost;
-    return asked == 0 ? 0.0 : static_cast<double>(rightAnswers) / asked;
+    const int finished = finishedPlanes();
+    return finished == 0 ? 0.0 : static_cast<double>(rightAnswers) / finished;
 }
 
 qint64 medianOfSorted(const std::vector<qint64> &values)
@@ -137,10 +137,12 @@ bool readSlowest(QSqlQuery &query, int mode, PracticeSummary *summary)
 
 bool readTotals(QSqlQuery &query, int mode, PracticeSummary *summary)
 {
+    // Only finished planes: shot down or crashed, not one left in the air.
     query.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM games WHERE mode = ?), "
                                  "(SELECT COUNT(*) FROM planes JOIN games ON games.id = planes.game_id "
-                                 "WHERE games.mode = ?), "
-                                 "(SELECT COUNT(*) FROM games), (SELECT COUNT(*) FROM planes)"));
+                                 "WHERE games.mode = ? AND (planes.answer_ms IS NOT NULL OR planes.crashed <> 0)), "
+                                 "(SELECT COUNT(*) FROM games), "
+                                 "(SELECT COUNT(*) FROM planes WHERE answer_ms IS NOT NULL OR crashed <> 0)"));
     query.addBindValue(mode);
     query.addBindValue(mode);
     if (!query.exec() || !query.next())

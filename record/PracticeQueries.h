@@ -47,7 +47,7 @@ struct PracticeSummary {
     std::vector<MissedSum> mostMissed;     // most misses first
     std::vector<SlowSum> slowest;          // slowest first
     int games = 0;                         // all recorded games of the mode
-    int planes = 0;
+    int planes = 0;                        // the finished planes of those games
     int gamesOfAllModes = 0;
     int planesOfAllModes = 0;
 };

@@ -28,6 +28,14 @@ public:
 
     PracticeListener &listener() override { return recorder_; }
     void setPaused(bool paused) override { recorder_.setPaused(paused); }
+    void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, int keyCode) override
+    {
+        recorder_.keyPressed(qtKey, modifiers, keyCode);
+    }
+    void setFolderLeftBehind(std::function<QString()> folder) override
+    {
+        recorder_.setFolderLeftBehind(std::move(folder));
+    }
     void close() override { recorder_.close(); }
     void openWindow(QWidget *mainWindow) override { window(mainWindow).open(); }
     PracticeRecorder &recorder() override { return recorder_; }

@@ -6,6 +6,7 @@
 #include "game/PracticeListener.h"
 
 #include <QString>
+#include <Qt>
 
 #include <functional>
 
@@ -27,6 +28,10 @@ public:
     // Hears the rules.
     virtual PracticeListener &listener() = 0;
     virtual void setPaused(bool paused) = 0;
+    // A key the window is about to hand to the rules, for a wrong key's name.
+    virtual void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, int keyCode) = 0;
+    // See PracticeRecorder::setFolderLeftBehind().
+    virtual void setFolderLeftBehind(std::function<QString()> folder) = 0;
     // The program is ending: see PracticeRecorder::close().
     virtual void close() = 0;
     // The record window, made with mainWindow as its parent on the first

@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -148,13 +149,28 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     resultLine_->setObjectName(QStringLiteral("resultLine"));
     resultLine_->setTextFormat(Qt::PlainText);
     resultLine_->setWordWrap(true);
+    detailsButton_ = new QPushButton(tr("详细信息"));
+    detailsButton_->setObjectName(QStringLiteral("detailsButton"));
+    detailsButton_->setCheckable(true);
+    detailsButton_->hide();
     auto *closeButton = new QPushButton(QStringLiteral("关闭"));
     closeButton->setObjectName(QStringLiteral("closeButton"));
     bottom->addWidget(exportButton_);
     bottom->addWidget(clearButton_);
     bottom->addWidget(resultLine_, 1);
+    bottom->addWidget(detailsButton_);
     bottom->addWidget(closeButton);
     layout->addLayout(bottom);
+
+    // What SQLite or the file system said, for whoever helps the parent.
+    details_ = new QLabel;
+    details_->setObjectName(QStringLiteral("detailsLine"));
+    details_->setTextFormat(Qt::PlainText);
+    details_->setWordWrap(true);
+    details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    details_->hide();
+    layout->addWidget(details_);
+    connect(detailsButton_, &QPushButton::toggled, details_, &QWidget::setVisible);
 
     connect(modeChooser_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connect(exportButton_, &QPushButton::clicked, this, &PracticeRecordWindow::exportCsv);
@@ -228,23 +244,22 @@ QWidget *PracticeRecordWindow::makeHardestPage()
     return page;
 }
 
+PracticeRecordWindow::~PracticeRecordWindow()
+{
+    if (exportStop_)
+        *exportStop_ = true;
+    // Nothing of the recorder's thread may call back into a window gone.
+    recorder_.waitForWrites();
+}
+
 void PracticeRecordWindow::open()
 {
-    if (!modeChosen_) {
-        modeChosen_ = true;
-        const int latest = recorder_.latestMode();
-        if (findMode(latest) && modeChooser_->currentIndex() != latest - 1) {
-            modeChooser_->setCurrentIndex(latest - 1); // refreshes
-        } else {
-            refresh();
-        }
-    } else {
-        refresh();
-    }
     resultLine_->clear();
+    setDetails(QString());
     showInFront();
     pages_->setCurrentIndex(0);
     gamesTable_->setFocus(Qt::OtherFocusReason);
+    refresh();
 }
 
 void PracticeRecordWindow::showMode(int mode)
@@ -258,14 +273,37 @@ void PracticeRecordWindow::showMode(int mode)
 
 void PracticeRecordWindow::refresh()
 {
-    const int mode = modeChooser_->currentData().toInt();
-    PracticeSummary summary;
-    if (!recorder_.readSummary(mode, &summary)) {
-        summary = PracticeSummary();
-        summary.mode = mode;
-    }
-    summary_ = std::move(summary);
+    // The first time, the mode of the last game played.
+    const int mode = modeChosen_ ? modeChooser_->currentData().toInt() : 0;
+    modeChosen_ = true;
+    const quint64 reading = ++readings_;
+    totals_->setText(tr("正在读取练习记录…"));
+    recorder_.readSummaryLater(mode, [this, reading, mode](bool ok, const PracticeSummary &read) {
+        PracticeSummary summary = read;
+        if (!ok) {
+            summary = PracticeSummary();
+            summary.mode = read.mode;
+        }
+        // Queued to the window's thread; a window that is gone has waited
+        // for this call and dropped what was posted to it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, reading, mode, summary] {
+                if (reading != readings_)
+                    return;
+                if (mode == 0 && findMode(summary.mode)) {
+                    const QSignalBlocker quiet(modeChooser_);
+                    modeChooser_->setCurrentIndex(summary.mode - 1);
+                }
+                showSummary(summary);
+            },
+            Qt::QueuedConnection);
+    });
+}
 
+void PracticeRecordWindow::showSummary(const PracticeSummary &summary)
+{
+    summary_ = summary;
     PracticeCharts::show(scoreView_, PracticeCharts::scoreChart(summary_.recentGames));
     PracticeCharts::show(rightShareView_, PracticeCharts::rightShareChart(summary_.recentGames));
     PracticeCharts::show(dailyView_, PracticeCharts::dailyPracticeChart(summary_.days));
@@ -273,6 +311,7 @@ void PracticeRecordWindow::refresh()
     fillHardest();
     totals_->setText(QStringLiteral("这种玩法一共 %1 局、%2 架飞机").arg(summary_.games).arg(summary_.planes));
     showStatus();
+    emit summaryShown();
 }
 
 void PracticeRecordWindow::fillGames()
@@ -287,7 +326,7 @@ void PracticeRecordWindow::fillGames()
         setRow(gamesTable_, row,
                {startedAt.toString(QStringLiteral("M月d日 HH:mm")), duration(game->durationMs),
                 QString::number(game->score), QString::number(game->rightAnswers), QString::number(game->wrongKeys),
-                QString::number(game->housesLost), QStringLiteral("%1%").arg(qRound(100 * game->rightShare())),
+                QString::number(game->housesLost), game->finishedPlanes() == 0 ? tr("—") : QStringLiteral("%1%").arg(qRound(100 * game->rightShare())),
                 endingText(game->ending)});
     }
 }
@@ -311,9 +350,26 @@ void PracticeRecordWindow::fillHardest()
 
 void PracticeRecordWindow::showStatus()
 {
-    const QString text = describe(recorder_.status());
+    const PracticeStoreStatus status = recorder_.status();
+    QString text = describe(status);
+    // Said once: the parent knows it from then on.
+    const QString leftBehind = describeRecordLeftBehind(status);
+    if (!leftBehind.isEmpty() && !leftBehindSaid_) {
+        leftBehindSaid_ = true;
+        text = text.isEmpty() ? leftBehind : text + QLatin1Char('\n') + leftBehind;
+    }
     statusLine_->setText(text);
     statusLine_->setVisible(!text.isEmpty());
+    if (!text.isEmpty() && resultLine_->text().isEmpty())
+        setDetails(status.detail);
+}
+
+void PracticeRecordWindow::setDetails(const QString &detail)
+{
+    details_->setText(detail);
+    detailsButton_->setVisible(!detail.isEmpty());
+    if (detail.isEmpty())
+        detailsButton_->setChecked(false);
 }
 
 QString PracticeRecordWindow::copiedRows() const
@@ -341,25 +397,6 @@ QString PracticeRecordWindow::copiedRows() const
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-void PracticeRecordWindow::exportCsv()
-{
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    const QString suggested =
-        QDir(folder).filePath(QStringLiteral("练习记录-%1.csv").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
-    QString file = chooseExportFile ? chooseExportFile(suggested) : QString();
-    if (file.isEmpty())
-        return;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += QStringLiteral(".csv");
-    QString error;
-    if (recorder_.exportCsv(file, &error))
-        resultLine_->setText(QStringLiteral("已导出到 %1").arg(QDir::toNativeSeparators(file)));
-    else
-        resultLine_->setText(QStringLiteral("没有导出：%1").arg(error));
-}
-
 void PracticeRecordWindow::clearRecord()
 {
     const QString question =
@@ -379,7 +416,8 @@ void PracticeRecordWindow::clearRecord()
 
 void PracticeRecordWindow::closeEvent(QCloseEvent *event)
 {
-    SecondaryWindow::closeEvent(event);
+    setDetails(QString());
+    showInFront();
     emit closed();
 }
 

@@ -4,13 +4,17 @@
 #pragma once
 
 #include "dialogs/SecondaryWindow.h"
+#include "PracticeCsv.h"
 #include "PracticeQueries.h"
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class QChartView;
 class QComboBox;
 class QLabel;
+class QProgressDialog;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -27,9 +31,12 @@ class PracticeRecordWindow : public SecondaryWindow {
 public:
     // mainWindow is disabled while any secondary window is open.
     PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder &recorder);
+    // Stops an export and waits for the recorder's thread to let go of it.
+    ~PracticeRecordWindow() override;
 
-    // Reads the record afresh and shows the window, at the mode of the last
-    // game the first time.
+    // Shows the window at once and reads the record afresh on the recorder's
+    // thread, at the mode of the last game the first time; the window fills
+    // in when the figures come (summaryShown).
     void open();
     void showMode(int mode);
 
@@ -39,6 +46,8 @@ public:
     std::function<QString(const QString &suggested)> chooseExportFile;
     std::function<bool(const QString &question)> confirmClear;
 
+    // Exports on the recorder's thread, with a progress dialog that can
+    // stop it; the result line says how it ended (exportFinished).
     void exportCsv();
     void clearRecord();
 
@@ -46,6 +55,10 @@ public:
     QLabel *statusLine() const { return statusLine_; }
     QLabel *totalsLabel() const { return totals_; }
     QLabel *resultLine() const { return resultLine_; }
+    // The system's own words about the last problem, shown on request.
+    QLabel *detailsLine() const { return details_; }
+    QPushButton *detailsButton() const { return detailsButton_; }
+    QProgressDialog *exportProgress() const { return exportProgress_; }
     QComboBox *modeChooser() const { return modeChooser_; }
     QTabWidget *pages() const { return pages_; }
     QTableWidget *gamesTable() const { return gamesTable_; }
@@ -61,6 +74,8 @@ public:
 
 signals:
     void closed();
+    void summaryShown();
+    void exportFinished();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -70,6 +85,9 @@ private:
     QWidget *makeDailyPage();
     QWidget *makeHardestPage();
     void refresh();
+    void showSummary(const PracticeSummary &summary);
+    void finishExport(const QString &file, CsvOutcome outcome, const QString &error, const QString &detail);
+    void setDetails(const QString &detail);
     void fillGames();
     void fillHardest();
     void showStatus();
@@ -77,6 +95,10 @@ private:
     PracticeRecorder &recorder_;
     PracticeSummary summary_;
     bool modeChosen_ = false;
+    bool leftBehindSaid_ = false;
+    // Only the answer to the latest reading is shown.
+    quint64 readings_ = 0;
+    std::shared_ptr<std::atomic<bool>> exportStop_;
 
     QComboBox *modeChooser_ = nullptr;
     QLabel *totals_ = nullptr;
@@ -91,6 +113,9 @@ private:
     QPushButton *exportButton_ = nullptr;
     QPushButton *clearButton_ = nullptr;
     QLabel *resultLine_ = nullptr;
+    QPushButton *detailsButton_ = nullptr;
+    QLabel *details_ = nullptr;
+    QProgressDialog *exportProgress_ = nullptr;
 };
 
 } // namespace pelorin

@@ -5,13 +5,17 @@
 
 #include "PracticeCsv.h"
 #include "PracticeDatabase.h"
+#include "PracticeKeyNames.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QObject>
 
 #include <chrono>
+#include <utility>
 #include <unordered_map>
 
 namespace pelorin {
@@ -19,6 +23,8 @@ namespace pelorin {
 // Lives on the recorder's thread: only jobs posted there touch it.
 struct PracticeRecorder::Worker {
     std::function<QString()> folder;
+    std::function<QString()> folderLeftBehind;
+    QString recordLeftBehind;
     int busyTimeoutMs = 0;
     std::unique_ptr<PracticeDatabase> database;
     // The games' rows, by the recorder's number for each game.
@@ -30,10 +36,16 @@ struct PracticeRecorder::Worker {
     // folder been put right.
     void openUnless(bool usable)
     {
-        if (!database)
+        if (!database) {
             database = std::make_unique<PracticeDatabase>(PracticeDatabase::fileIn(folder()), busyTimeoutMs);
-        else if (usable)
+            const QString behind = folderLeftBehind ? folderLeftBehind() : QString();
+            const QString earlier = behind.isEmpty() ? QString() : PracticeDatabase::fileIn(behind);
+            if (!earlier.isEmpty() && QFileInfo(earlier).isFile()
+                && QFileInfo(earlier).canonicalFilePath() != QFileInfo(database->status().file).canonicalFilePath())
+                recordLeftBehind = earlier;
+        } else if (usable) {
             return;
+        }
         database->open();
         publish(database->status());
     }
@@ -74,9 +86,12 @@ void PracticeRecorder::startWorker()
     worker_ = std::make_unique<Worker>();
     worker_->folder = folder_;
     worker_->busyTimeoutMs = busyTimeoutMs_;
-    worker_->publish = [this](const PracticeStoreStatus &status) {
+    worker_->folderLeftBehind = folderLeftBehind_;
+    Worker *worker = worker_.get();
+    worker_->publish = [this, worker](const PracticeStoreStatus &status) {
         QMutexLocker lock(&statusMutex_);
         status_ = status;
+        status_.recordLeftBehind = worker->recordLeftBehind;
         opened_ = true;
     };
     thread_.setObjectName(QStringLiteral("practice record"));
@@ -162,12 +177,27 @@ void PracticeRecorder::rightAnswer(std::int32_t score)
         game_->plane->answerMs = playingMs() - game_->planeLaunchedSteady;
 }
 
+void PracticeRecorder::keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, int keyCode)
+{
+    // The rules add a key to the typed digits as this number; it is what
+    // names a key in what they pass on, so it is taken off again.
+    const auto code = static_cast<std::int16_t>(keyCode);
+    const auto number = static_cast<std::int16_t>(code <= 90 ? code - 48 : code - 96);
+    pressedKey_ = PressedKey{recordedKeyName(qtKey, modifiers), std::to_string(number)};
+}
+
 void PracticeRecorder::wrongKey(const std::string &typed)
 {
+    const std::optional<PressedKey> key = std::exchange(pressedKey_, std::nullopt);
     if (!game_ || !game_->plane)
         return;
     ++game_->record.wrongKeys;
-    game_->plane->wrongKeys.push_back({QString::fromStdString(typed), playingMs() - game_->planeLaunchedSteady});
+    WrongKeyRecord record{QString::fromStdString(typed), playingMs() - game_->planeLaunchedSteady, {}};
+    if (key && typed.ends_with(key->number)) {
+        record.typed = QString::fromStdString(typed.substr(0, typed.size() - key->number.size()));
+        record.keyName = key->name;
+    }
+    game_->plane->wrongKeys.push_back(std::move(record));
 }
 
 void PracticeRecorder::planeCrashed(int /*house*/)
@@ -269,20 +299,44 @@ int PracticeRecorder::latestMode()
     return mode;
 }
 
-bool PracticeRecorder::exportCsv(const QString &file, QString *error)
+void PracticeRecorder::readSummaryLater(int mode, SummaryRead done)
 {
     if (closed_)
-        return false;
-    bool ok = false;
-    runAndWait([&](Worker &worker) {
+        return;
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(clock_.wallMs());
+    post([mode, now, done = std::move(done)](Worker &worker) {
         worker.openForReading();
-        if (!worker.database->status().canRead()) {
-            *error = describe(worker.database->status());
+        PracticeSummary summary;
+        bool ok = worker.database->status().canRead();
+        const int shown = ok && mode == 0 ? pelorin::latestMode(worker.database->connection()) : mode;
+        summary.mode = shown >= 1 ? shown : 1;
+        ok = ok && pelorin::readSummary(worker.database->connection(), summary.mode, now, &summary);
+        done(ok, summary);
+    });
+}
+
+void PracticeRecorder::exportCsvLater(const QString &file, CsvProgress progress, CsvDone done)
+{
+    if (closed_)
+        return;
+    post([file, progress = std::move(progress), done = std::move(done)](Worker &worker) {
+        worker.openForReading();
+        if (isGameFile(file, worker.database->status().file)) {
+            done(CsvOutcome::Failed,
+                 QCoreApplication::translate("PracticeRecorder", "没有导出：这是游戏自己的文件，请换一个文件名。"),
+                 QString());
             return;
         }
-        ok = writePracticeCsv(worker.database->connection(), file, error);
+        if (!worker.database->status().canRead()) {
+            done(CsvOutcome::Failed, describe(worker.database->status()), worker.database->status().detail);
+            return;
+        }
+        QString error;
+        QString detail;
+        const CsvOutcome outcome =
+            writePracticeCsv(worker.database->connection(), file, progress, &error, &detail);
+        done(outcome, error, detail);
     });
-    return ok;
 }
 
 bool PracticeRecorder::clear()

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "PracticeCsv.h"
 #include "game/PracticeListener.h"
 #include "PracticeQueries.h"
 #include "PracticeRecords.h"
@@ -53,6 +54,15 @@ public:
     void planeCrashed(int house) override;
     void gameOver(std::int32_t score) override;
 
+    // The window is handing a key to the rules: a wrong key is recorded
+    // under its name. keyCode is the game's code for it.
+    void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, int keyCode);
+
+    // Gives the program's folder when the record cannot be kept there (see
+    // programFolderLeftBehind()); a record found there is said to be left
+    // behind. Set before the first game.
+    void setFolderLeftBehind(std::function<QString()> folder) { folderLeftBehind_ = std::move(folder); }
+
     // While the game is paused, time counts neither to the answer times nor
     // to the practice time.
     void setPaused(bool paused);
@@ -69,9 +79,18 @@ public:
     // it are written, and opens the file if no game has yet.
     bool readSummary(int mode, PracticeSummary *summary);
     int latestMode();
-    bool exportCsv(const QString &file, QString *error);
     bool clear();
     void waitForWrites();
+
+    // The same without waiting: the work is done on the recorder's thread
+    // after the planes handed over before it, and `done` is called there.
+    // Mode 0 reads the mode of the latest game.
+    using SummaryRead = std::function<void(bool ok, const PracticeSummary &summary)>;
+    void readSummaryLater(int mode, SummaryRead done);
+    // The record as CSV into `file` (never one of the game's own files);
+    // progress and done are called on the recorder's thread.
+    using CsvDone = std::function<void(CsvOutcome outcome, const QString &error, const QString &detail)>;
+    void exportCsvLater(const QString &file, CsvProgress progress, CsvDone done);
 
 private:
     struct OpenGame {
@@ -92,10 +111,16 @@ private:
     qint64 playingMs() const;
 
     std::function<QString()> folder_;
+    std::function<QString()> folderLeftBehind_;
     Clock clock_;
     int busyTimeoutMs_;
 
     std::optional<OpenGame> game_;
+    struct PressedKey {
+        QString name;
+        std::string number; // as the rules add it to the typed digits
+    };
+    std::optional<PressedKey> pressedKey_;
     quint64 gamesStarted_ = 0;
     bool closed_ = false;
     qint64 pausedMs_ = 0;

@@ -27,14 +27,21 @@ struct GameRecord {
     int housesLost = 0;
     GameEnding ending = GameEnding::StillPlaying;
 
-    // Right answers among all the answers the game asked for: every wrong key
-    // and every plane left to crash counts as one not right. Empty games give 0.
+    // The planes that were shot down or crashed; a plane still in the air
+    // when the game ended was never finished.
+    int finishedPlanes() const { return rightAnswers + housesLost; }
+    // The planes answered right among the planes finished (wrong keys are a
+    // figure of their own); 0 for a game with no plane finished.
     double rightShare() const;
 };
 
 struct WrongKeyRecord {
-    QString typed;    // what had been typed, that key included
+    // With keyName: the digits typed before the key. Without (keys recorded
+    // before their names were kept): what the rules had typed, the key's
+    // number included ("1-32" for Shift after a 1).
+    QString typed;
     qint64 afterMs = 0; // since the plane took off
+    QString keyName;    // recordedKeyName(), or empty
 };
 
 struct PlaneRecord {

@@ -52,6 +52,12 @@ const char *const wrongKeyDetail[] = {
          SELECT planes.id, counter.n FROM planes JOIN counter ON counter.n <= planes.wrong_keys)",
 };
 
+// Step 3: the name of each wrong key, as the window knew it. Keys recorded
+// before have none, and keep what the rules had typed.
+const char *const keyNames[] = {
+    "ALTER TABLE wrong_keys ADD COLUMN key_name TEXT",
+};
+
 template <std::size_t count>
 QStringList statements(const char *const (&step)[count])
 {
@@ -68,6 +74,8 @@ QStringList step(int version)
         return statements(gamesAndPlanes);
     case 2:
         return statements(wrongKeyDetail);
+    case 3:
+        return statements(keyNames);
     }
     return {};
 }

@@ -20,8 +20,13 @@ struct PracticeStoreStatus {
         NoPermission,  // the file may not be read
         CannotCreate,  // there is no file and none can be made
         Unreadable,    // any other reason SQLite gave
+        NotOurs,       // another program's file: never written
+        LinkElsewhere, // a link to nothing or to what is not a file: nothing made there
     };
     Opening opening = Opening::NotYet;
+    // Why a record that is ReadOnly cannot be written.
+    enum class ReadOnlyReason { Folder, File, Link };
+    ReadOnlyReason readOnlyBecause = ReadOnlyReason::Folder;
     // Where a damaged file was kept aside when a new record was started.
     QString keptAside;
     // A plane or game that could not be written since the program started.
@@ -29,6 +34,10 @@ struct PracticeStoreStatus {
     // The record file, and what SQLite or the file system said, for the log.
     QString file;
     QString detail;
+    // A record in the program's own folder that the game no longer uses,
+    // because that folder cannot be written (a copy run from a read-only
+    // folder): the record goes on in the data folder.
+    QString recordLeftBehind;
 
     bool canRead() const { return opening == Opening::Ready || opening == Opening::ReadOnly; }
 };
@@ -36,5 +45,8 @@ struct PracticeStoreStatus {
 // The record window's one line about the record, or an empty string when all
 // is well.
 QString describe(const PracticeStoreStatus &status);
+
+// The line that says a record was left behind, or an empty string.
+QString describeRecordLeftBehind(const PracticeStoreStatus &status);
 
 } // namespace pelorin

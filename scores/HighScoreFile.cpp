@@ -3,6 +3,7 @@
 
 #include "HighScoreFile.h"
 
+#include "ListFileLock.h"
 #include "ListFileReading.h"
 #include "ListFileSaving.h"
 
@@ -38,9 +39,52 @@ LoadedHighScores loadHighScores(const QString &listFile)
         break;
     }
     loaded.list = parseHighScores(read.bytes);
-    if (!saveTarget(listFile))
+    const std::optional<QString> target = saveTarget(listFile);
+    if (!target)
         loaded.outcome = LoadedHighScores::Outcome::ReadOnly;
+    else if (isWriteProtected(*target))
+        loaded.outcome = LoadedHighScores::Outcome::WriteProtected;
     return loaded;
+}
+
+SavedEntry saveNewEntry(const QString &listFile, const QString &name, qint32 score, const HighScoreList &shown,
+                        int shownRank)
+{
+    SavedEntry saved;
+    saved.list = shown;
+    const ListFileLock lock(listFile);
+    if (!lock.held())
+        return saved;
+
+    const ListFileBytes read = readListFile(listFile);
+    HighScoreList current = shown;
+    if (read.status == ListFileBytes::Status::Read) {
+        current = parseHighScores(read.bytes);
+    } else if (read.status != ListFileBytes::Status::Missing) {
+        saved.outcome = SavedEntry::Outcome::Unreadable;
+        return saved;
+    }
+    const std::optional<QString> target = saveTarget(listFile);
+    if (!target || isWriteProtected(*target)) {
+        saved.list = current;
+        saved.outcome = SavedEntry::Outcome::ReadOnly;
+        return saved;
+    }
+
+    saved.list = current;
+    saved.rank = current == shown ? shownRank : computeNewRank(current, score);
+    if (saved.rank < 0) {
+        saved.outcome = SavedEntry::Outcome::NoLongerQualifies;
+        return saved;
+    }
+    const HighScoreList withName = withNewEntry(current, saved.rank, name, score);
+    if (replaceListFile(listFile, highScoreBytes(withName)) != SaveOutcome::Saved) {
+        saved.rank = -1;
+        return saved;
+    }
+    saved.list = withName;
+    saved.outcome = SavedEntry::Outcome::Saved;
+    return saved;
 }
 
 bool saveHighScores(const QString &listFile, const HighScoreList &list)

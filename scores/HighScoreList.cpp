@@ -3,7 +3,6 @@
 
 #include "HighScoreList.h"
 
-#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -16,18 +15,6 @@ HighScoreList HighScoreList::fresh()
     list.topName.fill(QStringLiteral("0"));
     list.topScore.fill(0);
     return list;
-}
-
-QString decodeListText(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder gb18030("GB18030");
-    if (!gb18030.isValid())
-        return text; // Qt built without ICU: keep UTF-8 with replacement characters
-    return gb18030.decode(bytes);
 }
 
 namespace {

@@ -32,8 +32,10 @@ struct HighScoreList {
     bool operator==(const HighScoreList &) const = default;
 };
 
-// Text of a list file: UTF-8, or GB18030 for bytes that are not valid UTF-8
-// (lists in the GBK encoding, a subset of it, read as they are).
+// Text of a list file, decided for the whole file: UTF-8, or GB18030 (lists
+// in the GBK encoding, a subset of it, read as they are) when the bytes are
+// not UTF-8 or when, read as UTF-8, they only make letters no name is written
+// in while read as GBK they make Chinese names.
 QString decodeListText(const QByteArray &bytes);
 
 // Reads the first ten lines into the slots; missing slots stay "0" and 0.

@@ -127,7 +127,7 @@ void HighScoreWindow::load()
 
     listFile_ = listFileName(listFolder, mode);
     const LoadedHighScores loaded = loadHighScores(listFile_);
-    bool showRows = true;
+    bool rowsShown = true;
     switch (loaded.outcome) {
     case LoadedHighScores::Outcome::Read:
         list_ = loaded.list;
@@ -149,31 +149,48 @@ void HighScoreWindow::load()
         // Saving would replace a list we could not read: no name is taken.
         list_ = loaded.list;
         newRank_ = -1;
-        showRows = loaded.anythingRead;
+        rowsShown = loaded.anythingRead;
         nameEdit_->setVisible(false);
         okButton_->setVisible(false);
         titleLabel_->setText(readFailed);
         break;
     case LoadedHighScores::Outcome::ReadOnly:
-        // Shown, but a save would write outside the list's folder.
+    case LoadedHighScores::Outcome::WriteProtected:
+        // Shown, but a save would write outside the list's folder, or over
+        // a list someone made read-only.
         list_ = loaded.list;
         newRank_ = -1;
         nameEdit_->setVisible(false);
         okButton_->setVisible(false);
-        titleLabel_->setText(readOnly);
+        titleLabel_->setText(loaded.outcome == LoadedHighScores::Outcome::ReadOnly
+                                 ? readOnly
+                                 : tr("排行榜文件设成了只读，名字不会保存。"));
         break;
     }
 
     createRows();
-    for (int i = 0; i < HighScoreList::entries; ++i) {
-        nameLabels_[i]->setText(showRows ? list_.topName[i] : QString());
-        scoreLabels_[i]->setText(showRows ? QString::number(list_.topScore[i]) : QString());
-        nameLabels_[i]->setVisible(true);
-        scoreLabels_[i]->setVisible(true);
-    }
+    showRows(rowsShown);
 
     if (playChime_)
         playChime_();
+}
+
+void HighScoreWindow::showRows(bool shown)
+{
+    for (int i = 0; i < HighScoreList::entries; ++i) {
+        nameLabels_[i]->setText(shown ? list_.topName[i] : QString());
+        scoreLabels_[i]->setText(shown ? QString::number(list_.topScore[i]) : QString());
+        nameLabels_[i]->setVisible(true);
+        scoreLabels_[i]->setVisible(true);
+    }
+}
+
+void HighScoreWindow::hideNameEntry(const QString &title)
+{
+    newRank_ = -1;
+    nameEdit_->setVisible(false);
+    okButton_->setVisible(false);
+    titleLabel_->setText(title);
 }
 
 void HighScoreWindow::nameKeyPress(int key)
@@ -186,15 +203,30 @@ void HighScoreWindow::confirmName()
 {
     if (nameEdit_->text().isEmpty() || newRank_ < 0)
         return;
-    const HighScoreList saved = withNewEntry(list_, newRank_, nameEdit_->text(), newScore);
-    if (!saveHighScores(listFile_, saved)) {
+    // Another copy of the game may have saved a name since the list was read.
+    const SavedEntry saved = saveNewEntry(listFile_, nameEdit_->text(), newScore, list_, newRank_);
+    switch (saved.outcome) {
+    case SavedEntry::Outcome::Saved:
+        list_ = saved.list;
+        newRank_ = -1;
+        close();
+        return;
+    case SavedEntry::Outcome::NoLongerQualifies:
+        list_ = saved.list;
+        showRows(true);
+        hideNameEntry(tr("刚才有人存了更高的分数，您的分数没能留在排行榜上。"));
+        return;
+    case SavedEntry::Outcome::ReadOnly:
+        list_ = saved.list;
+        showRows(true);
+        hideNameEntry(readOnly);
+        return;
+    case SavedEntry::Outcome::Unreadable:
+    case SavedEntry::Outcome::Failed:
         // The window stays open with the name, so it can be tried again.
         titleLabel_->setText(saveFailed);
         return;
     }
-    list_ = saved;
-    newRank_ = -1;
-    close();
 }
 
 } // namespace pelorin

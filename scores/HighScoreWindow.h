@@ -53,6 +53,8 @@ private:
     void load();
     void restoreLaidOutState();
     void createRows();
+    void showRows(bool shown);
+    void hideNameEntry(const QString &title);
 
     std::function<void()> playChime_;
 

@@ -39,23 +39,24 @@ std::optional<QString> canonicalPath(const QString &path)
     return QFile::decodeName(resolved);
 }
 
-QString temporaryName(const QString &listPath)
+QString temporaryName(const QString &folder, const QString &listName)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString suffix;
     for (int i = 0; i < 6; ++i)
         suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-    return listPath + QLatin1Char('.') + suffix;
+    return QDir(folder).filePath(QLatin1String(temporaryPrefix) + listName + QLatin1Char('.') + suffix);
 }
 
-// A save writes the new list to "<list>.XXXXXX" (as QSaveFile did before),
-// holding a lock on it until it is renamed. One that is there with no lock
+// A save writes the new list to ".pelorin-saving-<list>.XXXXXX", holding a
+// lock on it until it is renamed. One that is there with no lock
 // on it was left by a save that never finished: a kill, a crash, a power cut.
 void removeStaleTemporaries(const QString &listPath)
 {
     const QFileInfo list(listPath);
-    const QRegularExpression ours(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
-                                      .arg(QRegularExpression::escape(list.fileName())));
+    const QRegularExpression ours(QStringLiteral("^%1%2\\.[A-Za-z0-9]{6}$")
+                                      .arg(QRegularExpression::escape(QLatin1String(temporaryPrefix)),
+                                           QRegularExpression::escape(list.fileName())));
     const QDir folder = list.absoluteDir();
     for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!ours.match(entry).hasMatch())
@@ -116,13 +117,22 @@ std::optional<QString> saveTarget(const QString &listPath)
     return target;
 }
 
+bool isWriteProtected(const QString &listFile)
+{
+    const QByteArray path = encoded(listFile);
+    struct stat status;
+    if (stat(path.constData(), &status) != 0)
+        return false; // no file yet
+    return (status.st_mode & 0222) == 0 || ::access(path.constData(), W_OK) != 0;
+}
+
 SaveOutcome replaceListFile(const QString &listPath, const QByteArray &bytes)
 {
     const QString folder = QFileInfo(listPath).absolutePath();
     if (!QDir().mkpath(folder))
         return SaveOutcome::Failed;
     const std::optional<QString> target = saveTarget(listPath);
-    if (!target)
+    if (!target || isWriteProtected(*target))
         return SaveOutcome::Refused;
 
     removeStaleTemporaries(listPath);
@@ -133,7 +143,7 @@ SaveOutcome replaceListFile(const QString &listPath, const QByteArray &bytes)
     QString temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = temporaryName(QDir(folder).filePath(QFileInfo(listPath).fileName()));
+        temporary = temporaryName(folder, QFileInfo(listPath).fileName());
         fd = ::open(encoded(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return SaveOutcome::Failed;

@@ -18,9 +18,18 @@ namespace pelorin {
 // over someone's file by a link put there.
 std::optional<QString> saveTarget(const QString &listPath);
 
+// A list made read-only, by its permissions or its file system: a save leaves
+// it alone. The mode is looked at as well as access(), for root may write any
+// file, but one that nobody may write was made so on purpose.
+bool isWriteProtected(const QString &listFile);
+
+// Temporary files of a save are named with this before the list's name, a
+// name nobody gives a file of their own: only such files are ever removed.
+inline constexpr char temporaryPrefix[] = ".pelorin-saving-";
+
 enum class SaveOutcome {
     Saved,
-    Refused, // saveTarget() gave nothing: the list is read-only
+    Refused, // saveTarget() gave nothing, or the list is write-protected
     Failed,  // the old file is as it was
 };
 
@@ -28,7 +37,8 @@ enum class SaveOutcome {
 // beside it, flushed to the disk, checked, and renamed over the old one; if
 // anything fails, the old file stays as it was, byte for byte. The folder is
 // made if it is missing. Temporary files that an earlier save of the same
-// list left behind when it never finished are removed first.
+// list left behind when it never finished are removed first: those named
+// with temporaryPrefix, and nothing else.
 SaveOutcome replaceListFile(const QString &listPath, const QByteArray &bytes);
 
 } // namespace pelorin

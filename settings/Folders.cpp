@@ -51,6 +51,14 @@ QString recordFolder(const QString &programFolder)
     return playerFilesFolder(programFolder);
 }
 
+QString programFolderLeftBehind(const QString &programFolder)
+{
+    if (programFolder.isEmpty() || !QFileInfo(programFolder).isDir() || isInstalledTree(programFolder)
+        || canWriteIn(programFolder))
+        return {};
+    return programFolder;
+}
+
 void useAccountHomeWhenHomeIsUnset()
 {
     if (!qEnvironmentVariableIsEmpty("HOME"))

@@ -15,6 +15,11 @@ namespace pelorin {
 QString listFolder(const QString &programFolder);
 QString recordFolder(const QString &programFolder);
 
+// The program's own folder when it is a copy run from a folder of its own
+// that cannot be written, so that the lists and the record went to the data
+// folder instead; otherwise nothing. What was kept there before stays there.
+QString programFolderLeftBehind(const QString &programFolder);
+
 // With HOME unset (a service, or root from some login tools), Qt takes "/"
 // for the home folder, so the settings and the lists would go to
 // /.config/pelorin and /.local/share/pelorin. The account's own home folder

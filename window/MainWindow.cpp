@@ -38,6 +38,8 @@ MainWindow::MainWindow(QWidget *parent)
     , rules_(view_, random_)
 {
     setObjectName(QStringLiteral("MainWindow"));
+    practiceRecord_.setFolderLeftBehind(
+        [programFolder = QCoreApplication::applicationDirPath()] { return programFolderLeftBehind(programFolder); });
     rules_.setPracticeListener(&practiceRecord_);
     rules_.setGameListener(this);
     elements_.window = this;
@@ -193,8 +195,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
                 pauseGame();
                 return true;
             }
-            if (const int code = keyCodeOf(*key))
+            if (const int code = keyCodeOf(*key)) {
+                // The record names a wrong key as it was pressed.
+                practiceRecord_.keyPressed(key->key(), key->modifiers(), code);
                 keyDown(code);
+            }
             return true;
         }
     }

@@ -60,6 +60,8 @@ PracticeRecord *PracticeRecordLoader::record()
     }
     record_.reset(make(folder_));
     record_->setPaused(paused_);
+    if (folderLeftBehind_)
+        record_->setFolderLeftBehind(folderLeftBehind_);
     return record_.get();
 }
 
@@ -110,6 +112,19 @@ void PracticeRecordLoader::setPaused(bool paused)
     paused_ = paused;
     if (record_)
         record_->setPaused(paused);
+}
+
+void PracticeRecordLoader::keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, int keyCode)
+{
+    if (record_)
+        record_->keyPressed(qtKey, modifiers, keyCode);
+}
+
+void PracticeRecordLoader::setFolderLeftBehind(std::function<QString()> folder)
+{
+    folderLeftBehind_ = folder;
+    if (record_)
+        record_->setFolderLeftBehind(std::move(folder));
 }
 
 void PracticeRecordLoader::close()

@@ -33,6 +33,9 @@ public:
     void gameOver(std::int32_t score) override;
 
     void setPaused(bool paused);
+    // Keys matter only in a game, when the record is loaded.
+    void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, int keyCode);
+    void setFolderLeftBehind(std::function<QString()> folder);
     void close();
     // Loads the library if need be; tells the player when it cannot.
     void openWindow(QWidget *mainWindow);
@@ -45,6 +48,7 @@ private:
     std::function<QString()> folder_;
     std::unique_ptr<PracticeRecord> record_;
     bool tried_ = false;
+    std::function<QString()> folderLeftBehind_;
     bool paused_ = false;
     bool closed_ = false;
 };

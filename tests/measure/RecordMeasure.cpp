@@ -63,7 +63,7 @@ PlaneRecord planeNumber(int n, int seed)
         plane.answerMs = 800 + (seed * 37) % 4000;
     }
     if ((seed * 7) % 9 < 2)
-        plane.wrongKeys.push_back({QStringLiteral("1"), 600});
+        plane.wrongKeys.push_back({QStringLiteral("1"), 600, {}});
     return plane;
 }
 

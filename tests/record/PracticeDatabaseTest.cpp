@@ -3,6 +3,7 @@
 
 // The record file: opening it in every state it may be found in, the schema's
 // migration, writes that fail, and two writers at once.
+#include "record/PracticeFileChecks.h"
 #include "record/PracticeDatabase.h"
 #include "record/PracticeSchema.h"
 #include "ReadOnlyFolder.h"
@@ -43,6 +44,39 @@ QByteArray recordBytes(int planes)
     return readAll(file);
 }
 
+// A SQLite file made by running these statements, closed, as another program
+// (or an older copy of the game) would leave it.
+QByteArray sqliteFile(const QStringList &statements, int ourSchemaSteps = 0)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("made.sqlite");
+    {
+        QSqlDatabase made = QSqlDatabase::addDatabase("QSQLITE", "made");
+        made.setDatabaseName(file);
+        made.open();
+        QString error;
+        if (ourSchemaSteps > 0)
+            PracticeSchema::migrate(made, 0, ourSchemaSteps, &error);
+        QSqlQuery query(made);
+        for (const QString &statement : statements)
+            query.exec(statement);
+        made.close();
+    }
+    QSqlDatabase::removeDatabase("made");
+    return readAll(file);
+}
+
+qint32 applicationIdOf(const QByteArray &bytes)
+{
+    // Four bytes, big-endian, at offset 68 of the header.
+    return qint32((uchar(bytes[68]) << 24) | (uchar(bytes[69]) << 16) | (uchar(bytes[70]) << 8) | uchar(bytes[71]));
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
 } // namespace
 
 class PracticeDatabaseTest : public QObject {
@@ -60,6 +94,14 @@ private slots:
     void lockedByAnotherProgram();
     void failedWriteIsSaid();
     void twoConnectionsWriteAtOnce();
+    void filesThatAreNotOurs_data();
+    void filesThatAreNotOurs();
+    void ourRecordsWithoutTheMarkAreAdopted_data();
+    void ourRecordsWithoutTheMarkAreAdopted();
+    void linkOutOfTheFolderIsOnlyRead();
+    void danglingLinkMakesNothingElsewhere();
+    void linkWithinTheFolderIsWrittenThrough();
+    void readOnlyFileIsNotCalledAReadOnlyFolder();
 };
 
 void PracticeDatabaseTest::createsANewRecordOnlyWhenOpened()
@@ -89,7 +131,7 @@ void PracticeDatabaseTest::writesAndReadsBackAPlane()
     record.rightAnswers = 1;
     record.wrongKeys = 2;
     PlaneRecord first = plane(1, "9+7", "16", 3100, false, 0);
-    first.wrongKeys = {{"3", 800}, {"18", 2100}};
+    first.wrongKeys = {{"3", 800, {}}, {"18", 2100, {}}};
     qint64 id = 0;
     QVERIFY(database.writePlane(&id, record, first));
     QVERIFY(id > 0);
@@ -363,6 +405,168 @@ void PracticeDatabaseTest::twoConnectionsWriteAtOnce()
                     "SELECT COUNT(*) FROM (SELECT game_id FROM planes GROUP BY game_id HAVING COUNT(*) = 150)")
                  .toInt(),
              2);
+}
+
+void PracticeDatabaseTest::filesThatAreNotOurs_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("another program's file, user_version 0")
+        << sqliteFile({"CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)", "INSERT INTO notes VALUES (1, 'x')"});
+    QTest::newRow("another program's games table")
+        << sqliteFile({"CREATE TABLE games (id INTEGER PRIMARY KEY, title TEXT)", "INSERT INTO games VALUES (1, 'chess')"});
+    QTest::newRow("our tables under another program's id") << sqliteFile({"PRAGMA application_id = 42"}, 2);
+    QTest::newRow("our tables with one of another program's") << sqliteFile({"CREATE TABLE extra (x)"}, 2);
+    QTest::newRow("version 1 claimed, other tables")
+        << sqliteFile({"CREATE TABLE games (id INTEGER PRIMARY KEY)", "PRAGMA user_version = 1"});
+    QTest::newRow("no tables but a version") << sqliteFile({"PRAGMA user_version = 2"});
+}
+
+// Not a byte of another program's file changes, not even its journal mode,
+// and the window's line says whose it is not.
+void PracticeDatabaseTest::filesThatAreNotOurs()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(bytes.size() >= 100);
+    QTemporaryDir folder;
+    const QString file = PracticeDatabase::fileIn(folder.path());
+    QVERIFY(writeFile(file, bytes));
+
+    PracticeDatabase database(file, 200);
+    QCOMPARE(database.open().opening, Opening::NotOurs);
+    QCOMPARE(describe(database.status()),
+             QStringLiteral("这个文件不是Pelorin的练习记录，游戏不会改动它：") + QDir::toNativeSeparators(file));
+    qint64 id = 0;
+    QVERIFY(!database.writePlane(&id, game(1, 1), plane(1, "1+1", "2", 500)));
+    QVERIFY(!database.clear());
+    database.close();
+    QCOMPARE(readAll(file), bytes);
+    QCOMPARE(entriesOf(folder.path()), QStringList{"practice.sqlite"});
+}
+
+void PracticeDatabaseTest::ourRecordsWithoutTheMarkAreAdopted_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("planes");
+    QTest::newRow("version 1, from before the mark")
+        << sqliteFile({"INSERT INTO games VALUES (1, 2, 1700000000000, 6000, 400, 1, 0, 0, 'over')",
+                       "INSERT INTO planes VALUES (1, 1, 1, '3+4', '7', 1700000000000, 2500, 0, 0)"},
+                      1)
+        << 1;
+    QTest::newRow("version 2, from before the mark")
+        << sqliteFile({"INSERT INTO games VALUES (1, 2, 1700000000000, 6000, 400, 1, 0, 0, 'over')",
+                       "INSERT INTO planes VALUES (1, 1, 1, '3+4', '7', 1700000000000, 2500, 0, 0)",
+                       "INSERT INTO planes VALUES (2, 1, 2, '3+5', '8', 1700000000000, 2500, 0, 0)"},
+                      2)
+        << 2;
+    QTest::newRow("an empty SQLite file") << sqliteFile({"VACUUM"}) << 0;
+    QTest::newRow("an empty file") << QByteArray() << 0;
+}
+
+void PracticeDatabaseTest::ourRecordsWithoutTheMarkAreAdopted()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, planes);
+    QTemporaryDir folder;
+    const QString file = PracticeDatabase::fileIn(folder.path());
+    QVERIFY(writeFile(file, bytes));
+    if (bytes.size() >= 100)
+        QCOMPARE(applicationIdOf(bytes), 0);
+
+    {
+        PracticeDatabase database(file);
+        QCOMPARE(database.open().opening, Opening::Ready);
+        QCOMPARE(single(database.connection(), "SELECT COUNT(*) FROM planes").toInt(), planes);
+        QCOMPARE(single(database.connection(), "PRAGMA application_id").toInt(), PracticeFileChecks::applicationId);
+        qint64 id = 0;
+        QVERIFY(database.writePlane(&id, game(1, 1), plane(1, "1+1", "2", 500)));
+    }
+    QCOMPARE(applicationIdOf(readAll(file)), 0x504c524e); // "PLRN"
+    PracticeDatabase again(file);
+    QCOMPARE(again.open().opening, Opening::Ready);
+    QCOMPARE(single(again.connection(), "SELECT COUNT(*) FROM planes").toInt(), planes + 1);
+}
+
+void PracticeDatabaseTest::linkOutOfTheFolderIsOnlyRead()
+{
+    QTemporaryDir scratch;
+    const QString folder = scratch.filePath("game");
+    QVERIFY(QDir().mkpath(folder));
+    const QString other = scratch.filePath("other.sqlite");
+    const QByteArray record = recordBytes(3);
+    QVERIFY(writeFile(other, record));
+    const QString file = PracticeDatabase::fileIn(folder);
+    QVERIFY(QFile::link("../other.sqlite", file));
+
+    PracticeDatabase database(file);
+    QCOMPARE(database.open().opening, Opening::ReadOnly);
+    QCOMPARE(single(database.connection(), "SELECT COUNT(*) FROM planes").toInt(), 3);
+    QCOMPARE(describe(database.status()),
+             QStringLiteral("练习记录只能看，新的练习不会记下：练习记录是指向别的文件夹的链接，游戏只读不写。"));
+    qint64 id = 0;
+    QVERIFY(!database.writePlane(&id, game(1, 1), plane(1, "1+1", "2", 500)));
+    database.close();
+    QCOMPARE(readAll(other), record);
+    QCOMPARE(entriesOf(scratch.path()), (QStringList{"game", "other.sqlite"}));
+    QCOMPARE(entriesOf(folder), QStringList{"practice.sqlite"});
+
+    // Another program's file at the end of such a link is not even shown.
+    const QByteArray foreign = sqliteFile({"CREATE TABLE notes (x)"});
+    QVERIFY(writeFile(other, foreign));
+    QCOMPARE(database.open().opening, Opening::NotOurs);
+    database.close();
+    QCOMPARE(readAll(other), foreign);
+}
+
+void PracticeDatabaseTest::danglingLinkMakesNothingElsewhere()
+{
+    QTemporaryDir scratch;
+    const QString folder = scratch.filePath("game");
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = PracticeDatabase::fileIn(folder);
+    QVERIFY(QFile::link("../nowhere.sqlite", file));
+
+    PracticeDatabase database(file);
+    QCOMPARE(database.open().opening, Opening::LinkElsewhere);
+    QVERIFY(!describe(database.status()).isEmpty());
+    qint64 id = 0;
+    QVERIFY(!database.writePlane(&id, game(1, 1), plane(1, "1+1", "2", 500)));
+    database.close();
+    QCOMPARE(entriesOf(scratch.path()), QStringList{"game"});
+    QCOMPARE(entriesOf(folder), QStringList{"practice.sqlite"});
+    QVERIFY(QFileInfo(file).isSymLink());
+}
+
+void PracticeDatabaseTest::linkWithinTheFolderIsWrittenThrough()
+{
+    QTemporaryDir folder;
+    const QString mine = folder.filePath("my-record.sqlite");
+    QVERIFY(writeFile(mine, recordBytes(2)));
+    const QString file = PracticeDatabase::fileIn(folder.path());
+    QVERIFY(QFile::link("my-record.sqlite", file));
+
+    PracticeDatabase database(file);
+    QCOMPARE(database.open().opening, Opening::Ready);
+    qint64 id = 0;
+    QVERIFY(database.writePlane(&id, game(1, 1), plane(1, "1+1", "2", 500)));
+    QCOMPARE(single(database.connection(), "SELECT COUNT(*) FROM planes").toInt(), 3);
+}
+
+void PracticeDatabaseTest::readOnlyFileIsNotCalledAReadOnlyFolder()
+{
+    QTemporaryDir folder;
+    const QString file = PracticeDatabase::fileIn(folder.path());
+    const QByteArray record = recordBytes(2);
+    QVERIFY(writeFile(file, record));
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    PracticeDatabase database(file);
+    QCOMPARE(database.open().opening, Opening::ReadOnly);
+    QCOMPARE(single(database.connection(), "SELECT COUNT(*) FROM planes").toInt(), 2);
+    qint64 id = 0;
+    QVERIFY(!database.writePlane(&id, game(1, 1), plane(1, "1+1", "2", 500)));
+    QCOMPARE(describe(database.status()), QStringLiteral("最近的记录没有保存：练习记录文件设成了只读。"));
+    database.close();
+    QCOMPARE(readAll(file), record);
 }
 
 QTEST_GUILESS_MAIN(PracticeDatabaseTest)

@@ -8,6 +8,7 @@
 #include "record/PracticeQueries.h"
 #include "RecordFixtures.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +60,7 @@ private slots:
     void init();
     void cleanup();
     void aGameReadBack();
+    void figuresCountFinishedPlanes();
     void hardestSums();
     void onlyTheTenHardest();
     void lastThirtyGamesAndTwoWeeks();
@@ -111,7 +113,8 @@ void PracticeQueriesTest::aGameReadBack()
     QCOMPARE(read.wrongKeys, 1);
     QCOMPARE(read.housesLost, 1);
     QCOMPARE(read.ending, GameEnding::Over);
-    QCOMPARE(read.rightShare(), 0.5); // two right of four asked: a wrong key and a crash
+    QCOMPARE(read.finishedPlanes(), 3);
+    QCOMPARE(read.rightShare(), 2.0 / 3.0); // two planes right of three finished; the wrong key is its own figure
     QCOMPARE(summary.days.back().date, now.date());
     QCOMPARE(summary.days.back().practiceMs, 95'000);
 
@@ -120,6 +123,34 @@ void PracticeQueriesTest::aGameReadBack()
     QCOMPARE(other.games, 0);
     QVERIFY(other.recentGames.empty());
     QCOMPARE(latestMode(database->connection()), 3);
+}
+
+// Three planes right of five finished is 60 %, however many wrong keys came
+// before; a plane still in the air when the game was left is not counted.
+void PracticeQueriesTest::figuresCountFinishedPlanes()
+{
+    GameRecord played = game(2, at(0, 9));
+    played.rightAnswers = 3;
+    played.wrongKeys = 4;
+    played.housesLost = 2;
+    writeGame(*database, played,
+              {plane(1, "1+1", "2", 900, false, 2), plane(2, "1+2", "3", 900, false, 2), plane(3, "2+2", "4", 900),
+               plane(4, "2+3", "5", std::nullopt, true), plane(5, "3+3", "6", std::nullopt, true)});
+    // Left for a new game while its first plane flew, with nothing answered.
+    GameRecord left = game(2, at(0, 10), GameEnding::NewGame);
+    qint64 id = 0;
+    QVERIFY(database->writePlane(&id, left, plane(1, "4+4", "8", std::nullopt)));
+
+    PracticeSummary summary;
+    QVERIFY(readSummary(database->connection(), 2, now, &summary));
+    QCOMPARE(summary.games, 2);
+    QCOMPARE(summary.planes, 5);
+    QCOMPARE(summary.planesOfAllModes, 5);
+    QCOMPARE(summary.recentGames.size(), std::size_t(2));
+    QCOMPARE(summary.recentGames[0].finishedPlanes(), 5);
+    QCOMPARE(summary.recentGames[0].rightShare(), 0.6);
+    QCOMPARE(summary.recentGames[0].wrongKeys, 4);
+    QCOMPARE(summary.recentGames[1].finishedPlanes(), 0);
 }
 
 void PracticeQueriesTest::hardestSums()
@@ -219,17 +250,42 @@ void PracticeQueriesTest::csvHasEveryPlane()
     QVERIFY(lines[0].startsWith(QStringLiteral("局号,玩法,开始时间,第几架")));
     const QString start = QDateTime(now.date(), QTime(8, 0)).toString("yyyy-MM-dd HH:mm:ss");
     QCOMPARE(lines[1].section(',', 1, 3), QStringLiteral("10以内减法,%1,1").arg(start));
-    QCOMPARE(lines[1].section(',', 5), QStringLiteral("12-5=,7,2100,否,2,1 2"));
+    QCOMPARE(lines[1].section(',', 5), QStringLiteral("12-5=,7,2100,否,2,1 / 2"));
     QCOMPARE(lines[2].section(',', 5), QStringLiteral("9-9=,0,,是,0,"));
     QCOMPARE(lines[3].section(',', 1, 1), QStringLiteral("演示"));
     QCOMPARE(lines[4], QString());
 
     const QString file = folder->filePath("export/practice.csv");
     QString error;
-    QVERIFY(!writePracticeCsv(database->connection(), file, &error)); // no such folder
-    QVERIFY(!error.isEmpty());
-    QVERIFY(writePracticeCsv(database->connection(), folder->filePath("practice.csv"), &error));
+    QString detail;
+    QCOMPARE(writePracticeCsv(database->connection(), file, {}, &error, &detail), CsvOutcome::Failed); // no such folder
+    QCOMPARE(error, QStringLiteral("没有导出：这个位置不能建立文件。"));
+    QVERIFY(!detail.isEmpty());
+    QCOMPARE(writePracticeCsv(database->connection(), folder->filePath("practice.csv"), {}, &error),
+             CsvOutcome::Written);
     QCOMPARE(readAll(folder->filePath("practice.csv")), csv);
+
+    // Stopped halfway: the file that was there stays as it was, and nothing
+    // is left beside it.
+    QVERIFY(writeFile(folder->filePath("practice.csv"), "last week's"));
+    qint64 reported = -1;
+    qint64 lastWritten = -1;
+    const auto watch = [&](qint64 written, qint64 rows) {
+        reported = rows;
+        lastWritten = written;
+        return true;
+    };
+    QCOMPARE(writePracticeCsv(database->connection(), folder->filePath("practice.csv"), watch, &error),
+             CsvOutcome::Written);
+    QCOMPARE(reported, 3);
+    QCOMPARE(lastWritten, 3);
+    QCOMPARE(readAll(folder->filePath("practice.csv")), csv);
+    QVERIFY(writeFile(folder->filePath("practice.csv"), "last week's"));
+    QCOMPARE(writePracticeCsv(database->connection(), folder->filePath("practice.csv"),
+                              [](qint64, qint64) { return false; }, &error),
+             CsvOutcome::Cancelled);
+    QCOMPARE(readAll(folder->filePath("practice.csv")), QByteArray("last week's"));
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden).filter("csv"), QStringList{"practice.csv"});
 }
 
 void PracticeQueriesTest::csvQuoting_data()

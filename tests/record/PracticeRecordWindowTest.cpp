@@ -14,6 +14,9 @@
 #include <QLineSeries>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
@@ -73,10 +76,21 @@ private slots:
     void clearsOnlyWhenConfirmed();
     void saysWhatIsWrong_data();
     void saysWhatIsWrong();
+    void opensAtOnceAndFillsIn();
+    void exportRunsBesideTheWindowAndCanBeStopped();
+    void failedExportSaysItPlainly();
+    void refusesTheGameOwnFiles_data();
+    void refusesTheGameOwnFiles();
+    void chartsLeaveOutGamesWithNothingFinished();
+    void saysOnceThatARecordWasLeftBehind();
 
 private:
     void fillRecord();
-    void makeWindow();
+    void makeWindow(int busyTimeoutMs = 3000);
+    // Each waits until the window has the answer from the recorder's thread.
+    void openWindow();
+    void waitForSummary(const std::function<void()> &action);
+    void exportTo(const QString &file);
 
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<QWidget> mainWindow;
@@ -107,19 +121,40 @@ void PracticeRecordWindowTest::fillRecord()
     writeGame(database, 4, hoursAgo(2), 910, {plane(1, "9+7", "16", 5000), plane(2, "7+7", "14", 1200)});
 }
 
-void PracticeRecordWindowTest::makeWindow()
+void PracticeRecordWindowTest::makeWindow(int busyTimeoutMs)
 {
     mainWindow = std::make_unique<QWidget>();
     mainWindow->show();
-    recorder = std::make_unique<PracticeRecorder>([this] { return folder->path(); });
+    recorder = std::make_unique<PracticeRecorder>([this] { return folder->path(); }, PracticeRecorder::systemClock(),
+                                                  busyTimeoutMs);
     window = new PracticeRecordWindow(mainWindow.get(), *recorder);
+}
+
+void PracticeRecordWindowTest::waitForSummary(const std::function<void()> &action)
+{
+    QSignalSpy shown(window, &PracticeRecordWindow::summaryShown);
+    action();
+    QVERIFY(shown.count() > 0 || shown.wait(10000));
+}
+
+void PracticeRecordWindowTest::openWindow()
+{
+    waitForSummary([this] { window->open(); });
+}
+
+void PracticeRecordWindowTest::exportTo(const QString &file)
+{
+    window->chooseExportFile = [file](const QString &) { return file; };
+    QSignalSpy finished(window, &PracticeRecordWindow::exportFinished);
+    window->exportCsv();
+    QVERIFY(finished.count() > 0 || finished.wait(10000));
 }
 
 void PracticeRecordWindowTest::opensAtTheLastModeWithItsGames()
 {
     fillRecord();
     makeWindow();
-    window->open();
+    openWindow();
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("练习记录"));
     QCOMPARE(window->modeChooser()->currentText(), QStringLiteral("20以内加法"));
@@ -129,7 +164,7 @@ void PracticeRecordWindowTest::opensAtTheLastModeWithItsGames()
     // Newest first: the 910 game, then the 620 one.
     QCOMPARE(column(window->gamesTable(), 2), (QStringList{"910", "620"}));
     QCOMPARE(column(window->gamesTable(), 1), (QStringList{"1分30秒", "1分30秒"}));
-    QCOMPARE(column(window->gamesTable(), 6), (QStringList{"100%", "50%"}));
+    QCOMPARE(column(window->gamesTable(), 6), (QStringList{"100%", "67%"}));
     QCOMPARE(column(window->gamesTable(), 7), (QStringList{"游戏结束", "游戏结束"}));
     QCOMPARE(points(window->scoreView()), 2);
     QCOMPARE(points(window->rightShareView()), 2);
@@ -141,10 +176,10 @@ void PracticeRecordWindowTest::anotherMode()
 {
     fillRecord();
     makeWindow();
-    window->open();
-    window->modeChooser()->setCurrentIndex(1);
+    openWindow();
+    waitForSummary([this] { window->modeChooser()->setCurrentIndex(1); });
     QCOMPARE(column(window->gamesTable(), 2), (QStringList{"380"}));
-    window->showMode(3);
+    waitForSummary([this] { window->showMode(3); });
     QCOMPARE(window->gamesTable()->rowCount(), 0);
     QCOMPARE(points(window->scoreView()), 0);
     QVERIFY(window->scoreView()->chart()->title().contains(QStringLiteral("还没有记录")));
@@ -154,7 +189,7 @@ void PracticeRecordWindowTest::theHardestSums()
 {
     fillRecord();
     makeWindow();
-    window->open();
+    openWindow();
     QCOMPARE(column(window->mostMissedTable(), 0), (QStringList{"8+5", "9+7"}));
     QCOMPARE(column(window->mostMissedTable(), 1), (QStringList{"1", "1"}));
     QCOMPARE(column(window->mostMissedTable(), 2), (QStringList{"1", "2"}));
@@ -167,7 +202,7 @@ void PracticeRecordWindowTest::locksTheMainWindowWhileOpen()
 {
     makeWindow();
     QSignalSpy closed(window, &PracticeRecordWindow::closed);
-    window->open();
+    openWindow();
     QVERIFY(!mainWindow->isEnabled());
     window->close();
     QVERIFY(mainWindow->isEnabled());
@@ -178,7 +213,7 @@ void PracticeRecordWindowTest::copiesTheGames()
 {
     fillRecord();
     makeWindow();
-    window->open();
+    openWindow();
     const QStringList all = window->copiedRows().split('\n');
     QCOMPARE(all.size(), 4); // header, two games, the end of the last line
     QVERIFY(all[0].startsWith(QStringLiteral("开始时间\t用时\t得分")));
@@ -191,13 +226,15 @@ void PracticeRecordWindowTest::exportsToTheChosenFile()
 {
     fillRecord();
     makeWindow();
-    window->open();
+    openWindow();
     QString suggested;
     window->chooseExportFile = [&](const QString &offered) {
         suggested = offered;
         return folder->filePath("for grandma");
     };
+    QSignalSpy finished(window, &PracticeRecordWindow::exportFinished);
     window->exportCsv();
+    QVERIFY(finished.wait(10000));
     QVERIFY(suggested.endsWith(".csv"));
     const QByteArray csv = readAll(folder->filePath("for grandma.csv"));
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
@@ -214,7 +251,7 @@ void PracticeRecordWindowTest::clearsOnlyWhenConfirmed()
 {
     fillRecord();
     makeWindow();
-    window->open();
+    openWindow();
     QString asked;
     window->confirmClear = [&](const QString &question) {
         asked = question;
@@ -225,7 +262,7 @@ void PracticeRecordWindowTest::clearsOnlyWhenConfirmed()
     QCOMPARE(window->gamesTable()->rowCount(), 2);
 
     window->confirmClear = [](const QString &) { return true; };
-    window->clearRecord();
+    waitForSummary([this] { window->clearRecord(); });
     QCOMPARE(window->gamesTable()->rowCount(), 0);
     QCOMPARE(window->mostMissedTable()->rowCount(), 0);
     QCOMPARE(window->resultLine()->text(), QStringLiteral("练习记录已经清除。"));
@@ -237,6 +274,21 @@ void PracticeRecordWindowTest::saysWhatIsWrong_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("folder in place") << QByteArray() << QStringLiteral("是一个文件夹");
     QTest::newRow("not a record") << QByteArray(5000, '#') << QStringLiteral("已另存为 practice.sqlite.damaged-");
+    QByteArray foreign;
+    {
+        QTemporaryDir made;
+        const QString file = made.filePath("other.sqlite");
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "another program");
+            other.setDatabaseName(file);
+            other.open();
+            QSqlQuery(other).exec("CREATE TABLE games (id INTEGER PRIMARY KEY, title TEXT)");
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("another program");
+        foreign = readAll(file);
+    }
+    QTest::newRow("another program's file") << foreign << QStringLiteral("这个文件不是Pelorin的练习记录，游戏不会改动它：");
 }
 
 void PracticeRecordWindowTest::saysWhatIsWrong()
@@ -249,10 +301,177 @@ void PracticeRecordWindowTest::saysWhatIsWrong()
     else
         QVERIFY(writeFile(file, fileBytes));
     makeWindow();
-    window->open();
+    openWindow();
     QVERIFY(window->statusLine()->isVisible());
     QVERIFY2(window->statusLine()->text().contains(said), qPrintable(window->statusLine()->text()));
     QCOMPARE(window->gamesTable()->rowCount(), 0);
+    if (QFileInfo(file).isFile() && !QFileInfo::exists(file + ".damaged-" + QDate::currentDate().toString(Qt::ISODate)))
+        QCOMPARE(readAll(file), fileBytes);
+}
+
+// The window is there at once, while the record is still being read (held
+// here by another program), and fills in when the figures come.
+void PracticeRecordWindowTest::opensAtOnceAndFillsIn()
+{
+    fillRecord();
+    makeWindow(5000);
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "holder");
+    {
+        other.setDatabaseName(PracticeDatabase::fileIn(folder->path()));
+        QVERIFY(other.open());
+        QSqlQuery hold(other);
+        QVERIFY(hold.exec("PRAGMA locking_mode = EXCLUSIVE"));
+        QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
+        QTimer::singleShot(300, [&other] {
+            QSqlQuery(other).exec("COMMIT");
+            other.close();
+        });
+
+        QSignalSpy shown(window, &PracticeRecordWindow::summaryShown);
+        window->open();
+        QVERIFY(window->isVisible());
+        QVERIFY(!mainWindow->isEnabled());
+        QCOMPARE(window->totalsLabel()->text(), QStringLiteral("正在读取练习记录…"));
+        QCOMPARE(window->gamesTable()->rowCount(), 0);
+        QVERIFY(shown.wait(10000));
+        QCOMPARE(window->modeChooser()->currentText(), QStringLiteral("20以内加法"));
+        QCOMPARE(column(window->gamesTable(), 2), (QStringList{"910", "620"}));
+        QVERIFY(window->statusLine()->isHidden());
+    }
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("holder");
+}
+
+void PracticeRecordWindowTest::exportRunsBesideTheWindowAndCanBeStopped()
+{
+    {
+        PracticeDatabase database(PracticeDatabase::fileIn(folder->path()));
+        QVERIFY(database.open().canRead());
+        QVERIFY(addManyPlanes(database.connection(), 20'000));
+    }
+    makeWindow();
+    openWindow();
+    const QString file = folder->filePath("all.csv");
+    QVERIFY(writeFile(file, "last week's"));
+    window->chooseExportFile = [&](const QString &) { return file; };
+
+    QSignalSpy finished(window, &PracticeRecordWindow::exportFinished);
+    window->exportCsv();
+    // Back at once, with the export under way and a way to stop it.
+    QVERIFY(window->exportProgress());
+    QCOMPARE(window->resultLine()->text(), QString());
+    QCOMPARE(readAll(file), QByteArray("last week's"));
+    QPushButton *cancel = window->exportProgress()->findChild<QPushButton *>();
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), QStringLiteral("取消"));
+    cancel->click();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(window->resultLine()->text(), QStringLiteral("导出已取消，没有留下文件。"));
+    QVERIFY(!window->exportProgress());
+    QCOMPARE(readAll(file), QByteArray("last week's"));
+    const QStringList entries = QDir(folder->path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(entries.filter(QStringLiteral("all.csv")), QStringList{"all.csv"});
+
+    // Let to run, it writes every plane.
+    exportTo(file);
+    QVERIFY(window->resultLine()->text().startsWith(QStringLiteral("已导出到")));
+    QCOMPARE(readAll(file).count("\r\n"), 1 + 20'000);
+}
+
+void PracticeRecordWindowTest::failedExportSaysItPlainly()
+{
+    fillRecord();
+    makeWindow();
+    openWindow();
+    exportTo(folder->filePath("no such folder/all.csv"));
+    QCOMPARE(window->resultLine()->text(), QStringLiteral("没有导出：这个位置不能建立文件。"));
+    // The system's words are there for whoever helps, behind a button.
+    QVERIFY(window->detailsButton()->isVisible());
+    QVERIFY(!window->detailsLine()->isVisible());
+    QVERIFY(!window->detailsLine()->text().isEmpty());
+    window->detailsButton()->click();
+    QVERIFY(window->detailsLine()->isVisible());
+}
+
+void PracticeRecordWindowTest::refusesTheGameOwnFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the record") << QStringLiteral("practice.sqlite");
+    QTest::newRow("its log") << QStringLiteral("practice.sqlite-wal");
+    QTest::newRow("its shared memory") << QStringLiteral("practice.sqlite-shm");
+    QTest::newRow("a top-ten list") << QStringLiteral("qtvax1.tmp");
+    QTest::newRow("a link elsewhere to the record") << QStringLiteral("elsewhere/mine.csv");
+}
+
+void PracticeRecordWindowTest::refusesTheGameOwnFiles()
+{
+    QFETCH(QString, name);
+    fillRecord();
+    QVERIFY(writeFile(folder->filePath("qtvax1.tmp"), "Tom,900\r\n"));
+    QVERIFY(QDir().mkpath(folder->filePath("elsewhere")));
+    QVERIFY(QFile::link(PracticeDatabase::fileIn(folder->path()), folder->filePath("elsewhere/mine.csv")));
+    makeWindow();
+    openWindow(); // the record is open, with its log and shared memory
+    const QString file = folder->filePath(name);
+    QVERIFY(QFileInfo::exists(file));
+    const QByteArray before = readAll(file);
+
+    exportTo(file);
+    QCOMPARE(window->resultLine()->text(), QStringLiteral("没有导出：这是游戏自己的文件，请换一个文件名。"));
+    QCOMPARE(readAll(file), before);
+    mainWindow.reset(); // the window first: it waits on its recorder
+    recorder.reset();
+    PracticeDatabase database(PracticeDatabase::fileIn(folder->path()));
+    QCOMPARE(database.open().opening, PracticeStoreStatus::Opening::Ready);
+    QCOMPARE(single(database.connection(), "SELECT COUNT(*) FROM planes").toInt(), 7);
+}
+
+void PracticeRecordWindowTest::chartsLeaveOutGamesWithNothingFinished()
+{
+    fillRecord();
+    {
+        PracticeDatabase database(PracticeDatabase::fileIn(folder->path()));
+        QVERIFY(database.open().canRead());
+        // Left for a new game with its first plane still flying.
+        qint64 id = 0;
+        QVERIFY(database.writePlane(&id, game(4, hoursAgo(1), GameEnding::NewGame), plane(1, "2+2", "4", std::nullopt)));
+    }
+    makeWindow();
+    openWindow();
+    QCOMPARE(window->gamesTable()->rowCount(), 3);
+    QCOMPARE(column(window->gamesTable(), 6), (QStringList{"—", "100%", "67%"}));
+    QCOMPARE(points(window->scoreView()), 2);
+    QCOMPARE(points(window->rightShareView()), 2);
+    QCOMPARE(window->totalsLabel()->text(), QStringLiteral("这种玩法一共 3 局、5 架飞机"));
+}
+
+// A copy of the game run from a folder that has become read-only keeps its
+// record in the data folder from then on: the old one is not lost, and the
+// window says where both are, once.
+void PracticeRecordWindowTest::saysOnceThatARecordWasLeftBehind()
+{
+    QTemporaryDir programFolder;
+    {
+        PracticeDatabase earlier(PracticeDatabase::fileIn(programFolder.path()));
+        QVERIFY(earlier.open().canRead());
+    }
+    fillRecord();
+    mainWindow = std::make_unique<QWidget>();
+    mainWindow->show();
+    recorder = std::make_unique<PracticeRecorder>([this] { return folder->path(); });
+    recorder->setFolderLeftBehind([&programFolder] { return programFolder.path(); });
+    window = new PracticeRecordWindow(mainWindow.get(), *recorder);
+
+    openWindow();
+    QVERIFY(window->statusLine()->isVisible());
+    QCOMPARE(window->statusLine()->text(),
+             QStringLiteral("游戏所在的文件夹不能写入，练习记录改存在 %1。原来的记录还在 %2，这里不显示。")
+                 .arg(PracticeDatabase::fileIn(folder->path()), PracticeDatabase::fileIn(programFolder.path())));
+    waitForSummary([this] { window->showMode(2); });
+    QVERIFY(window->statusLine()->isHidden());
+    window->close();
+    openWindow();
+    QVERIFY(window->statusLine()->isHidden());
 }
 
 QTEST_MAIN(PracticeRecordWindowTest)

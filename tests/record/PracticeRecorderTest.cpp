@@ -3,6 +3,7 @@
 
 // The recorder: events from the rules become games and planes in the record,
 // written off the caller's thread, the file opened only once a game starts.
+#include "record/PracticeCsv.h"
 #include "record/PracticeDatabase.h"
 #include "record/PracticeRecorder.h"
 #include "RecordFixtures.h"
@@ -48,6 +49,8 @@ private slots:
     void pausedTimeIsNotPractice();
     void faultsReachTheStatus();
     void theWindowMayOpenTheRecordBeforeAnyGame();
+    void wrongKeysAreNamed_data();
+    void wrongKeysAreNamed();
 
 private:
     QString file() const { return PracticeDatabase::fileIn(folder->path()); }
@@ -235,6 +238,54 @@ void PracticeRecorderTest::theWindowMayOpenTheRecordBeforeAnyGame()
     QCOMPARE(summary.games, 0);
     QCOMPARE(summary.days.size(), std::size_t(PracticeSummary::dayCount));
     QVERIFY(recorder->opened());
+}
+
+void PracticeRecorderTest::wrongKeysAreNamed_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("keyCode"); // the game's code, as the window gives it
+    QTest::addColumn<QString>("typedBefore");
+    QTest::addColumn<QString>("shown");
+
+    // What the rules type for a key is the digits before it and its code
+    // less 48 (or 96): Shift is "-32", Esc "-21", V "38".
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << 16 << "" << "Shift";
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << 27 << "" << "Esc";
+    QTest::newRow("V after a 1") << int(Qt::Key_V) << 0 << 86 << "1" << "1 之后按了 V";
+    QTest::newRow("keypad End, Num Lock off") << int(Qt::Key_End) << int(Qt::KeypadModifier) << 35 << ""
+                                              << "小键盘 End";
+    QTest::newRow("a wrong digit") << int(Qt::Key_3) << 0 << 51 << "" << "3";
+    QTest::newRow("a wrong keypad digit after a 1") << int(Qt::Key_4) << int(Qt::KeypadModifier) << 100 << "1"
+                                                   << "1 之后按了 小键盘 4";
+}
+
+// The record and its CSV name the key as a parent reads it; the rules' typed
+// digits are what they always were.
+void PracticeRecorderTest::wrongKeysAreNamed()
+{
+    QFETCH(int, qtKey);
+    QFETCH(int, modifiers);
+    QFETCH(int, keyCode);
+    QFETCH(QString, typedBefore);
+    QFETCH(QString, shown);
+
+    auto recorder = makeRecorder();
+    recorder->gameStarted(2);
+    recorder->planeLaunched("8+5", "13");
+    const int number = keyCode <= 90 ? keyCode - 48 : keyCode - 96;
+    recorder->keyPressed(qtKey, Qt::KeyboardModifiers(modifiers), keyCode);
+    recorder->wrongKey((typedBefore + QString::number(number)).toStdString());
+    recorder->gameOver(0);
+    recorder->close();
+
+    PracticeDatabase reader(file());
+    QVERIFY(reader.open().canRead());
+    QByteArray csv;
+    QVERIFY(practiceCsv(reader.connection(), &csv));
+    const QStringList lines = QString::fromUtf8(csv).split(QStringLiteral("\r\n"));
+    QVERIFY(lines[0].endsWith(QStringLiteral("错键次数,按错的键")));
+    QCOMPARE(lines[1].section(',', 9), QStringLiteral("1,") + shown);
 }
 
 QTEST_GUILESS_MAIN(PracticeRecorderTest)

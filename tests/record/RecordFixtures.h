@@ -38,7 +38,7 @@ inline pelorin::PlaneRecord plane(int number, const QString &question, const QSt
     record.answerMs = answerMs;
     record.crashed = crashed;
     for (int i = 0; i < wrongKeys; ++i)
-        record.wrongKeys.push_back({QString::number(i + 1), 100 * (i + 1)});
+        record.wrongKeys.push_back({QString::number(i + 1), 100 * (i + 1), {}});
     return record;
 }
 
@@ -49,6 +49,24 @@ inline QVariant single(const QSqlDatabase &database, const QString &sql)
     if (!query.exec(sql) || !query.next())
         return {};
     return query.value(0);
+}
+
+// Adds `planes` planes in games of 25 of mode 2 to an open record, in one
+// transaction: a large record made quickly.
+inline bool addManyPlanes(const QSqlDatabase &database, int planes)
+{
+    QSqlQuery query(database);
+    const int games = (planes + 24) / 25;
+    const QString counter = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ");
+    bool ok = query.exec(QStringLiteral("BEGIN"));
+    ok = ok && query.exec(counter.arg(games - 1) + QStringLiteral(
+        "INSERT INTO games (mode, started_at, duration_ms, score, right_answers, wrong_keys, houses_lost, ending) "
+        "SELECT 2, 1700000000000 + i * 3600000, 100000, 500, 24, 1, 1, 'over' FROM n"));
+    ok = ok && query.exec(counter.arg(planes - 1) + QStringLiteral(
+        "INSERT INTO planes (game_id, number, question, answer, launched_at, answer_ms, crashed, wrong_keys) "
+        "SELECT (SELECT MIN(id) FROM games) + i / 25, i % 25 + 1, '3+4', '7', 1700000000000 + i * 4000, 900, 0, 0 "
+        "FROM n"));
+    return ok && query.exec(QStringLiteral("COMMIT"));
 }
 
 inline QByteArray readAll(const QString &path)

@@ -6,6 +6,7 @@
 #include "scores/HighScoreFile.h"
 
 #include "FixtureFiles.h"
+#include "scores/ListFileLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace pelorin;
@@ -80,6 +84,8 @@ private slots:
     void saveCreatesTheFolder();
     void failedSaveKeepsTheOldFile();
     void failedSaveInReadOnlyFolder();
+    void twoProcessesSavingAtOnceLoseNoName();
+    void lockFileIsOursAndStays();
 };
 
 void HighScoreFileTest::initTestCase()
@@ -298,6 +304,78 @@ void HighScoreFileTest::failedSaveInReadOnlyFolder()
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QVERIFY(!saved);
     QCOMPARE(readAll(path), descendingList());
+}
+
+namespace {
+
+// One copy of the game saving names one after the other, each as a window
+// does: read the list, then save the name with what was read.
+void saveNames(const QString &path, const QString &prefix, const QList<qint32> &names)
+{
+    for (qint32 score : names) {
+        const LoadedHighScores loaded = loadHighScores(path);
+        const int rank = computeNewRank(loaded.list, score);
+        if (rank >= 0)
+            saveNewEntry(path, prefix + QString::number(score), score, loaded.list, rank);
+    }
+}
+
+} // namespace
+
+// Two real processes save into the same list at the same time: every name
+// whose score belongs in the top ten is there at the end.
+void HighScoreFileTest::twoProcessesSavingAtOnceLoseNoName()
+{
+    QTemporaryDir folder;
+    const QString path = listFileName(folder.path(), 1);
+    QVERIFY(writeFile(path, tenLines("0,0")));
+    QList<qint32> mine;
+    QList<qint32> theirs;
+    for (qint32 score = 1; score <= 60; ++score)
+        (score % 2 == 0 ? mine : theirs) << score;
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        saveNames(path, QStringLiteral("child"), theirs);
+        _exit(0);
+    }
+    saveNames(path, QStringLiteral("parent"), mine);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const LoadedHighScores loaded = loadHighScores(path);
+    QList<qint32> expected;
+    for (qint32 score = 60; score > 50; --score)
+        expected << score;
+    QCOMPARE(scores(loaded.list), expected);
+    for (int i = 0; i < HighScoreList::entries; ++i) {
+        const qint32 score = loaded.list.topScore[i];
+        QCOMPARE(loaded.list.topName[i], (score % 2 == 0 ? u"parent"_qs : u"child"_qs) + QString::number(score));
+    }
+}
+
+void HighScoreFileTest::lockFileIsOursAndStays()
+{
+    QTemporaryDir folder;
+    const QString path = listFileName(folder.path(), 3);
+    QCOMPARE(ListFileLock::lockFileOf(path), folder.filePath(QStringLiteral(".pelorin-lock-qtvax3.tmp")));
+    {
+        const ListFileLock held(path);
+        QVERIFY(held.held());
+        // Another holder, as another copy of the game would be, waits and gives up.
+        const ListFileLock second(path, 100);
+        QVERIFY(!second.held());
+    }
+    const ListFileLock again(path, 100);
+    QVERIFY(again.held());
+
+    // A link put in the lock file's place is never followed.
+    const QString other = listFileName(folder.path(), 4);
+    QVERIFY(QFile::link(folder.filePath("elsewhere"), ListFileLock::lockFileOf(other)));
+    QVERIFY(!ListFileLock(other, 100).held());
+    QVERIFY(!QFileInfo::exists(folder.filePath("elsewhere")));
 }
 
 QTEST_GUILESS_MAIN(HighScoreFileTest)

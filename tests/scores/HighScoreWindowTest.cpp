@@ -88,6 +88,8 @@ private slots:
     void soundOnEveryOpening();
     void openingAgainWhileOpenKeepsTheName();
     void mainWindowGoneFirst();
+    void twoCopiesKeepBothNames();
+    void nameThatNoLongerMakesTheListIsSaid();
 };
 
 void HighScoreWindowTest::layout()
@@ -336,6 +338,54 @@ void HighScoreWindowTest::mainWindowGoneFirst()
     window->open();
     QVERIFY(!mainWindow->isEnabled());
     mainWindow.reset(); // takes the open window with it
+}
+
+// Two copies of the game, as two windows over the same list: each read the
+// list when it opened, and the second to save must not drop the first's name.
+void HighScoreWindowTest::twoCopiesKeepBothNames()
+{
+    Fixture first;
+    Fixture second;
+    second.window->listFolder = first.folder.path();
+    QVERIFY(writeFile(first.listFile(1), descendingList()));
+    first.open(1, 20510);
+    second.open(1, 20410);
+
+    QTest::keyClicks(first.window->nameEdit(), "AAA");
+    QTest::keyClick(first.window->nameEdit(), Qt::Key_Return);
+    QTest::keyClicks(second.window->nameEdit(), "BBB");
+    QTest::keyClick(second.window->nameEdit(), Qt::Key_Return);
+
+    QVERIFY(!first.window->isVisible());
+    QVERIFY(!second.window->isVisible());
+    QVERIFY2(readAll(first.listFile(1)).startsWith("AAA,20510\r\nBBB,20410\r\np900,900\r\n"),
+             readAll(first.listFile(1)).constData());
+    QCOMPARE(readAll(first.listFile(1)).count("\r\n"), 10);
+}
+
+void HighScoreWindowTest::nameThatNoLongerMakesTheListIsSaid()
+{
+    Fixture first;
+    Fixture second;
+    second.window->listFolder = first.folder.path();
+    QVERIFY(writeFile(first.listFile(1), descendingList()));
+    // Both would take the tenth place, the one the other copy takes first.
+    first.open(1, 50);
+    second.open(1, 60);
+    QTest::keyClicks(second.window->nameEdit(), "Bo");
+    QTest::keyClick(second.window->nameEdit(), Qt::Key_Return);
+    QTest::keyClicks(first.window->nameEdit(), "Al");
+    QTest::keyClick(first.window->nameEdit(), Qt::Key_Return);
+
+    QVERIFY(readAll(first.listFile(1)).endsWith("p100,100\r\nBo,60\r\n"));
+    // The player is told, and sees the list as it now is.
+    QVERIFY(first.window->isVisible());
+    QCOMPARE(first.window->titleLabel()->text(), QStringLiteral("刚才有人存了更高的分数，您的分数没能留在排行榜上。"));
+    QVERIFY(!first.window->nameEdit()->isVisible());
+    QVERIFY(!first.window->okButton()->isVisible());
+    QCOMPARE(first.shownNames().last(), QStringLiteral("Bo"));
+    first.window->confirmName();
+    QVERIFY(readAll(first.listFile(1)).endsWith("p100,100\r\nBo,60\r\n"));
 }
 
 QTEST_MAIN(HighScoreWindowTest)

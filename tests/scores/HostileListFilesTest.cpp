@@ -10,6 +10,7 @@
 #include "FixtureFiles.h"
 #include "FullFileSystem.h"
 #include "HangRelease.h"
+#include "scores/ListFileSaving.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +38,7 @@ const QString listTitle = QStringLiteral("排行榜");
 const QString readFailed = QStringLiteral("排行榜读取失败。");
 const QString saveFailed = QStringLiteral("保存失败，名字没有记上。");
 const QString readOnly = QStringLiteral("排行榜只能看，名字不能保存。");
+const QString writeProtected = QStringLiteral("排行榜文件设成了只读，名字不会保存。");
 
 QByteArray descendingList()
 {
@@ -136,13 +138,14 @@ struct Fixture {
             names << window->nameLabel(i)->text();
         return names;
     }
-    // Everything in the folder but the entries given.
+    // Everything in the folder but the entries given and the list's lock
+    // file, an empty file of ours that stays.
     QStringList otherEntries(const QStringList &known) const
     {
         QStringList others;
         for (const QString &entry : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
                                                            | QDir::NoDotAndDotDot)) {
-            if (!known.contains(entry))
+            if (!known.contains(entry) && entry != QLatin1String(".pelorin-lock-qtvax1.tmp"))
                 others << entry;
         }
         return others;
@@ -167,6 +170,7 @@ private slots:
     void linkWithinTheFolderIsSavedThrough();
     void hugeLineIsShownCut();
     void staleTemporaryFileIsRemovedAtTheNextSave();
+    void writeProtectedListIsLeftAlone();
     void nameBoxTakesWhatALineHolds();
 };
 
@@ -290,13 +294,16 @@ void HostileListFilesTest::staleTemporaryFileIsRemovedAtTheNextSave()
     Fixture fixture;
     QVERIFY(writeFile(fixture.listFile(), descendingList()));
     // What a save cut short left: half a list beside the list.
-    const QString stale = fixture.path(QStringLiteral("qtvax1.tmp.Xy12Zq"));
+    const QString stale = fixture.path(QStringLiteral(".pelorin-saving-qtvax1.tmp.Xy12Zq"));
     QVERIFY(writeFile(stale, "Tom,9"));
     makeOld(stale);
-    // Not ours, or not what a save leaves: kept.
-    const QStringList kept{"qtvax1.tmp.notes", "qtvax1.tmp.Xy12Zq7", "qtvax10.tmp.Ab12Cd", "notes.txt"};
-    for (const QString &name : kept)
+    // Not ours, or not what a save leaves: kept, a parent's backup among them.
+    const QStringList kept{"qtvax1.tmp.backup", "qtvax1.tmp.Xy12Zq", "qtvax1.tmp.notes",
+                           ".pelorin-saving-qtvax1.tmp.Xy12Zq7", ".pelorin-saving-qtvax10.tmp.Ab12Cd", "notes.txt"};
+    for (const QString &name : kept) {
         QVERIFY(writeFile(fixture.path(name), name.toUtf8()));
+        makeOld(fixture.path(name));
+    }
 
     fixture.open(950);
     // Opening alone removes nothing.
@@ -304,11 +311,37 @@ void HostileListFilesTest::staleTemporaryFileIsRemovedAtTheNextSave()
     fixture.enterName(QStringLiteral("Tom"));
 
     QVERIFY(!fixture.window->isVisible());
-    QCOMPARE(snapshot(stale).type, QStringLiteral("missing"));
     for (const QString &name : kept)
         QCOMPARE(readAll(fixture.path(name)), name.toUtf8());
+    QCOMPARE(snapshot(stale).type, QStringLiteral("missing"));
     QVERIFY(readAll(fixture.listFile()).startsWith("Tom,950\r\n"));
     QCOMPARE(fixture.otherEntries(kept + QStringList{"qtvax1.tmp"}), QStringList());
+}
+
+void HostileListFilesTest::writeProtectedListIsLeftAlone()
+{
+    Fixture fixture;
+    QVERIFY(writeFile(fixture.listFile(), descendingList()));
+    // Made read-only by a parent. The tests may run as root, who could write
+    // it all the same: the game must not.
+    QVERIFY(QFile::setPermissions(fixture.listFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const Snapshot before = snapshot(fixture.listFile());
+
+    fixture.open(950);
+    QCOMPARE(fixture.shownNames(), descendingNames());
+    QCOMPARE(fixture.window->titleLabel()->text(), writeProtected);
+    QVERIFY(!fixture.window->nameEdit()->isVisible());
+    QVERIFY(!fixture.window->okButton()->isVisible());
+    fixture.window->nameEdit()->setText(QStringLiteral("Tom"));
+    fixture.window->confirmName();
+
+    QCOMPARE(snapshot(fixture.listFile()), before);
+    QCOMPARE(QFileInfo(fixture.listFile()).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+    QCOMPARE(fixture.otherEntries({"qtvax1.tmp"}), QStringList());
+    // And the saving itself refuses it, whoever asks.
+    QCOMPARE(replaceListFile(fixture.listFile(), "x,1\r\n"), SaveOutcome::Refused);
+    QCOMPARE(snapshot(fixture.listFile()), before);
 }
 
 void HostileListFilesTest::nameBoxTakesWhatALineHolds()
