@@ -416,8 +416,9 @@ void PracticeRecordWindow::clearRecord()
 
 void PracticeRecordWindow::closeEvent(QCloseEvent *event)
 {
-    setDetails(QString());
-    showInFront();
+    if (exportStop_)
+        *exportStop_ = true;
+    SecondaryWindow::closeEvent(event);
     emit closed();
 }
 

@@ -211,8 +211,9 @@ void RecordPlayTest::recordsAShortGame()
     QCOMPARE(rows.size(), 2); // the header and the one game
     const QStringList cells = rows[1].split('\t');
     QCOMPARE(cells.size(), 8);
-    // Right answers, wrong keys, houses lost, the share, how it ended.
-    QCOMPARE(cells.mid(3), (QStringList{"1", "1", "1", "33%", "没有玩完"}));
+    // Right answers, wrong keys, houses lost, the share of the finished planes
+    // answered right (one shot down, one crashed), how it ended.
+    QCOMPARE(cells.mid(3), (QStringList{"1", "1", "1", "50%", "没有玩完"}));
 
     const QString screenshot = qEnvironmentVariable("PELORIN_RECORD_SCREENSHOT");
     if (!screenshot.isEmpty())
@@ -223,12 +224,15 @@ void RecordPlayTest::recordsAShortGame()
     // Killed mid-game: every plane written so far stays.
     game.kill();
     QVERIFY(game.waitForFinished(5000));
-    QCOMPARE(sql("PRAGMA user_version"), QStringLiteral("2"));
+    QCOMPARE(sql("PRAGMA user_version"), QStringLiteral("3"));
+    // Marked as the game's own: "PLRN".
+    QCOMPARE(sql("PRAGMA application_id"), QString::number(0x504C524E));
     QCOMPARE(sql("SELECT mode, right_answers, wrong_keys, houses_lost, ending FROM games"),
              QStringLiteral("1|1|1|1|playing"));
     QCOMPARE(sql("SELECT number, question || '=' || answer, answer_ms > 0, crashed, wrong_keys FROM planes ORDER BY number"),
              QStringLiteral("1|%1|1|0|1\n2|%2||1|0").arg(first, second));
-    QCOMPARE(sql("SELECT typed FROM wrong_keys"), wrong);
+    // Nothing typed before it, and the key by its name.
+    QCOMPARE(sql("SELECT typed || '|' || key_name FROM wrong_keys"), "|" + wrong);
 }
 
 QTEST_MAIN(RecordPlayTest)
