@@ -20,8 +20,12 @@ bool compositorSetsWindowSizes();
 // Gives a window the size its content is laid out for. Where the window
 // system lets a program keep that size, the window keeps it and offers no
 // way to change it. Where the compositor sets sizes, the window opens at it
-// and then takes whatever size it is given; its content keeps its own size
-// and place inside, on the window's background.
+// and then takes whatever size it is given, its content keeping its own size
+// and place inside, on the window's background; maximised, it goes back to
+// its size.
 void holdWindowSize(QWidget *window, QSize size);
+
+// A window that is maximised goes back to size; full screen is left alone.
+void keepSizeWhenMaximised(QWidget *window, QSize size);
 
 } // namespace pelorin
