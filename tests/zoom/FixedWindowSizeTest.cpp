@@ -8,6 +8,21 @@
 
 using namespace pelorin;
 
+namespace {
+
+const QSize dialogSize(423, 310);
+
+// A window laid out for dialogSize, shown and kept to it.
+void showKeptToItsSize(QWidget &window)
+{
+    window.resize(dialogSize);
+    keepSizeWhenMaximised(&window, dialogSize);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+} // namespace
+
 class FixedWindowSizeTest : public QObject {
     Q_OBJECT
 
@@ -22,25 +37,17 @@ private slots:
 void FixedWindowSizeTest::maximisedGoesBackToItsSize()
 {
     QWidget window;
-    const QSize size(423, 310);
-    window.resize(size);
-    keepSizeWhenMaximised(&window, size);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    showKeptToItsSize(window);
 
     window.showMaximized();
     QTRY_VERIFY(!window.isMaximized());
-    QTRY_COMPARE(window.size(), size);
+    QTRY_COMPARE(window.size(), dialogSize);
 }
 
 void FixedWindowSizeTest::fullScreenIsLeftToTheCompositor()
 {
     QWidget window;
-    const QSize size(423, 310);
-    window.resize(size);
-    keepSizeWhenMaximised(&window, size);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    showKeptToItsSize(window);
 
     window.showFullScreen();
     QTest::qWait(50);
