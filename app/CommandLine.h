@@ -9,8 +9,8 @@
 
 namespace pelorin {
 
-// Answers -h/--help and -v/--version, in Chinese when the terminal's language is
-// Chinese and in English otherwise, before any window exists: they work where
+// Answers -h/--help and -v/--version, in the language picked in the game or
+// else the terminal's (English when we have not that one), before any window exists: they work where
 // there is no display. Returns the exit status when the program ends here.
 std::optional<int> answerInformationOptions(int &argc, char **argv);
 

@@ -25,11 +25,13 @@ public:
     static QString helpText();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void load();
     void unload();
+    void showHelpText();
 
     MainWindowLock lock_;
     QLabel *helpTextLabel_;

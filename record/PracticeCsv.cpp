@@ -5,6 +5,7 @@
 
 #include "PracticeModes.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QSaveFile>
@@ -15,6 +16,12 @@
 namespace pelorin {
 
 namespace {
+
+// The export is read by a parent in a spreadsheet: its headings and words
+// are in the game's language.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(pelorin::PracticeCsv)
+};
 
 QString localTime(qint64 msecsSinceEpoch)
 {
@@ -66,10 +73,10 @@ bool practiceCsv(const QSqlDatabase &database, QByteArray *csv)
         return finish(false);
 
     QByteArray text("\xEF\xBB\xBF");
-    text += csvLine({QStringLiteral("局号"), QStringLiteral("玩法"), QStringLiteral("开始时间"),
-                     QStringLiteral("第几架"), QStringLiteral("起飞时间"), QStringLiteral("题目"),
-                     QStringLiteral("答案"), QStringLiteral("答对用时(毫秒)"), QStringLiteral("撞毁"),
-                     QStringLiteral("错键次数"), QStringLiteral("错键时已输入")});
+    text += csvLine({Text::tr("局号"), Text::tr("玩法"), Text::tr("开始时间"),
+                     Text::tr("第几架"), Text::tr("起飞时间"), Text::tr("题目"),
+                     Text::tr("答案"), Text::tr("答对用时(毫秒)"), Text::tr("撞毁"),
+                     Text::tr("错键次数"), Text::tr("错键时已输入")});
     while (query.next()) {
         const QVariant answerMs = query.value(8);
         text += csvLine({
@@ -82,7 +89,7 @@ bool practiceCsv(const QSqlDatabase &database, QByteArray *csv)
             query.value(6).toString() + QLatin1Char('='),
             query.value(7).toString(),
             answerMs.isNull() ? QString() : answerMs.toString(),
-            query.value(9).toInt() != 0 ? QStringLiteral("是") : QStringLiteral("否"),
+            query.value(9).toInt() != 0 ? Text::tr("是") : Text::tr("否"),
             query.value(10).toString(),
             typedKeys.value(query.value(3).toLongLong()).join(QLatin1Char(' ')),
         });
@@ -95,7 +102,7 @@ bool writePracticeCsv(const QSqlDatabase &database, const QString &file, QString
 {
     QByteArray csv;
     if (!practiceCsv(database, &csv)) {
-        *error = QStringLiteral("练习记录读不了。");
+        *error = Text::tr("练习记录读不了。");
         return false;
     }
     QSaveFile out(file);

@@ -3,21 +3,23 @@
 
 #include "PracticeModes.h"
 
+#include <QCoreApplication>
+
 namespace pelorin {
 
 QString modeName(int mode)
 {
     switch (mode) {
     case 1:
-        return QStringLiteral("演示");
+        return QCoreApplication::translate("pelorin::Modes", "演示");
     case 2:
-        return QStringLiteral("10以内加法");
+        return QCoreApplication::translate("pelorin::Modes", "10以内加法");
     case 3:
-        return QStringLiteral("10以内减法");
+        return QCoreApplication::translate("pelorin::Modes", "10以内减法");
     case 4:
-        return QStringLiteral("20以内加法");
+        return QCoreApplication::translate("pelorin::Modes", "20以内加法");
     case 5:
-        return QStringLiteral("20以内减法");
+        return QCoreApplication::translate("pelorin::Modes", "20以内减法");
     }
     return QString::number(mode);
 }

@@ -40,28 +40,30 @@ const QColor red{0xff, 0x00, 0x00};
 QString duration(qint64 ms)
 {
     const qint64 seconds = (ms + 500) / 1000;
-    return QStringLiteral("%1分%2秒").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    const QLocale locale;
+    return PracticeRecordWindow::tr("%1分%2秒")
+        .arg(locale.toString(seconds / 60))
+        .arg(locale.toString(seconds % 60).rightJustified(2, locale.zeroDigit().at(0)));
 }
 
 QString endingText(GameEnding ending)
 {
     switch (ending) {
     case GameEnding::Over:
-        return QStringLiteral("游戏结束");
+        return PracticeRecordWindow::tr("游戏结束");
     case GameEnding::NewGame:
-        return QStringLiteral("开了新的一局");
+        return PracticeRecordWindow::tr("开了新的一局");
     case GameEnding::Closed:
-        return QStringLiteral("关了游戏");
+        return PracticeRecordWindow::tr("关了游戏");
     case GameEnding::StillPlaying:
         break;
     }
-    return QStringLiteral("没有玩完");
+    return PracticeRecordWindow::tr("没有玩完");
 }
 
-QTableWidget *makeTable(const QStringList &headers)
+QTableWidget *makeTable(int columns)
 {
-    auto *table = new QTableWidget(0, static_cast<int>(headers.size()));
-    table->setHorizontalHeaderLabels(headers);
+    auto *table = new QTableWidget(0, columns);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -101,7 +103,7 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     , lock_(mainWindow, this)
 {
     setObjectName(QStringLiteral("PracticeRecordWindow"));
-    setWindowTitle(QStringLiteral("练习记录"));
+
     setFont(chineseFont(10));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, background);
@@ -111,11 +113,12 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     auto *layout = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("玩法：")));
+    modeLabel_ = new QLabel;
+    top->addWidget(modeLabel_);
     modeChooser_ = new QComboBox;
     modeChooser_->setObjectName(QStringLiteral("modeChooser"));
     for (int mode = 1; mode <= practiceModes; ++mode)
-        modeChooser_->addItem(modeName(mode), mode);
+        modeChooser_->addItem(QString(), mode);
     top->addWidget(modeChooser_);
     top->addStretch();
     totals_ = new QLabel;
@@ -134,47 +137,79 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     layout->addWidget(statusLine_);
 
     pages_ = new QTabWidget;
-    pages_->addTab(makeRecentPage(), QStringLiteral("最近30局"));
-    pages_->addTab(makeDailyPage(), QStringLiteral("每天练习"));
-    pages_->addTab(makeHardestPage(), QStringLiteral("最难的题"));
+    pages_->addTab(makeRecentPage(), QString());
+    pages_->addTab(makeDailyPage(), QString());
+    pages_->addTab(makeHardestPage(), QString());
     layout->addWidget(pages_, 1);
 
     auto *bottom = new QHBoxLayout;
-    exportButton_ = new QPushButton(QStringLiteral("导出CSV…"));
+    exportButton_ = new QPushButton;
     exportButton_->setObjectName(QStringLiteral("exportButton"));
-    clearButton_ = new QPushButton(QStringLiteral("清除记录…"));
+    clearButton_ = new QPushButton;
     clearButton_->setObjectName(QStringLiteral("clearButton"));
     resultLine_ = new QLabel;
     resultLine_->setObjectName(QStringLiteral("resultLine"));
     resultLine_->setTextFormat(Qt::PlainText);
     resultLine_->setWordWrap(true);
-    auto *closeButton = new QPushButton(QStringLiteral("关闭"));
+    closeButton_ = new QPushButton;
     bottom->addWidget(exportButton_);
     bottom->addWidget(clearButton_);
     bottom->addWidget(resultLine_, 1);
-    bottom->addWidget(closeButton);
+    bottom->addWidget(closeButton_);
     layout->addLayout(bottom);
 
     connect(modeChooser_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connect(exportButton_, &QPushButton::clicked, this, &PracticeRecordWindow::exportCsv);
     connect(clearButton_, &QPushButton::clicked, this, &PracticeRecordWindow::clearRecord);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     chooseExportFile = [this](const QString &suggested) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("导出CSV"), suggested,
-                                            QStringLiteral("CSV 文件 (*.csv)"));
+        return QFileDialog::getSaveFileName(this, tr("导出CSV"), suggested, tr("CSV 文件 (*.csv)"));
     };
     confirmClear = [this](const QString &question) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("清除记录"), question, QMessageBox::NoButton, this);
-        QPushButton *clear = box.addButton(QStringLiteral("清除"), QMessageBox::DestructiveRole);
-        box.setDefaultButton(box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole));
+        QMessageBox box(QMessageBox::Warning, tr("清除记录"), question, QMessageBox::NoButton, this);
+        QPushButton *clear = box.addButton(tr("清除"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(box.addButton(tr("取消"), QMessageBox::RejectRole));
         box.exec();
         return box.clickedButton() == clear;
     };
 
+    retranslate();
     resize(780, 580);
     setMinimumSize(520, 400);
+}
+
+void PracticeRecordWindow::retranslate()
+{
+    setWindowTitle(tr("练习记录"));
+    modeLabel_->setText(tr("玩法："));
+    for (int index = 0; index < modeChooser_->count(); ++index)
+        modeChooser_->setItemText(index, modeName(modeChooser_->itemData(index).toInt()));
+    pages_->setTabText(0, tr("最近30局"));
+    pages_->setTabText(1, tr("每天练习"));
+    pages_->setTabText(2, tr("最难的题"));
+    gamesTable_->setHorizontalHeaderLabels({tr("开始时间"), tr("用时"), tr("得分"), tr("答对"), tr("错键"),
+                                            tr("撞毁"), tr("答对比例"), tr("结束")});
+    missedBox_->setTitle(tr("错得最多（错键和撞毁）"));
+    mostMissedTable_->setHorizontalHeaderLabels({tr("题目"), tr("错的次数"), tr("出过几次")});
+    slowBox_->setTitle(tr("答得最慢（用时的中位数）"));
+    slowestTable_->setHorizontalHeaderLabels({tr("题目"), tr("用时"), tr("答对次数")});
+    exportButton_->setText(tr("导出CSV…"));
+    clearButton_->setText(tr("清除记录…"));
+    closeButton_->setText(tr("关闭"));
+}
+
+void PracticeRecordWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The charts, the tables' cells and the messages are written afresh.
+        resultLine_->clear();
+        if (isVisible())
+            refresh();
+    }
+    QWidget::changeEvent(event);
 }
 
 QWidget *PracticeRecordWindow::makeRecentPage()
@@ -189,9 +224,7 @@ QWidget *PracticeRecordWindow::makeRecentPage()
     chartRow->addWidget(rightShareView_);
     splitter->addWidget(charts);
 
-    gamesTable_ = makeTable({QStringLiteral("开始时间"), QStringLiteral("用时"), QStringLiteral("得分"),
-                             QStringLiteral("答对"), QStringLiteral("错键"), QStringLiteral("撞毁"),
-                             QStringLiteral("答对比例"), QStringLiteral("结束")});
+    gamesTable_ = makeTable(8);
     gamesTable_->setObjectName(QStringLiteral("gamesTable"));
     auto *copy = new QShortcut(QKeySequence::Copy, gamesTable_, nullptr, nullptr, Qt::WidgetShortcut);
     connect(copy, &QShortcut::activated, this, [this] { QApplication::clipboard()->setText(copiedRows()); });
@@ -212,16 +245,16 @@ QWidget *PracticeRecordWindow::makeHardestPage()
 {
     auto *page = new QWidget;
     auto *row = new QHBoxLayout(page);
-    auto *missedBox = new QGroupBox(QStringLiteral("错得最多（错键和撞毁）"));
-    mostMissedTable_ = makeTable({QStringLiteral("题目"), QStringLiteral("错的次数"), QStringLiteral("出过几次")});
+    missedBox_ = new QGroupBox;
+    mostMissedTable_ = makeTable(3);
     mostMissedTable_->setObjectName(QStringLiteral("mostMissedTable"));
-    (new QVBoxLayout(missedBox))->addWidget(mostMissedTable_);
-    auto *slowBox = new QGroupBox(QStringLiteral("答得最慢（用时的中位数）"));
-    slowestTable_ = makeTable({QStringLiteral("题目"), QStringLiteral("用时"), QStringLiteral("答对次数")});
+    (new QVBoxLayout(missedBox_))->addWidget(mostMissedTable_);
+    slowBox_ = new QGroupBox;
+    slowestTable_ = makeTable(3);
     slowestTable_->setObjectName(QStringLiteral("slowestTable"));
-    (new QVBoxLayout(slowBox))->addWidget(slowestTable_);
-    row->addWidget(missedBox);
-    row->addWidget(slowBox);
+    (new QVBoxLayout(slowBox_))->addWidget(slowestTable_);
+    row->addWidget(missedBox_);
+    row->addWidget(slowBox_);
     return page;
 }
 
@@ -271,23 +304,25 @@ void PracticeRecordWindow::refresh()
     PracticeCharts::show(dailyView_, PracticeCharts::dailyPracticeChart(summary_.days));
     fillGames();
     fillHardest();
-    totals_->setText(QStringLiteral("这种玩法一共 %1 局、%2 架飞机").arg(summary_.games).arg(summary_.planes));
+    const QLocale locale;
+    totals_->setText(tr("这种玩法一共 %1 局、%2 架飞机").arg(locale.toString(summary_.games), locale.toString(summary_.planes)));
     showStatus();
 }
 
 void PracticeRecordWindow::fillGames()
 {
     const auto &games = summary_.recentGames;
+    const QLocale locale;
     gamesTable_->clearContents();
     gamesTable_->setRowCount(static_cast<int>(games.size()));
     // Newest at the top.
     int row = 0;
     for (auto game = games.rbegin(); game != games.rend(); ++game, ++row) {
         setRow(gamesTable_, row,
-               {game->startedAt.toString(QStringLiteral("M月d日 HH:mm")), duration(game->durationMs),
-                QString::number(game->score), QString::number(game->rightAnswers), QString::number(game->wrongKeys),
-                QString::number(game->housesLost), QStringLiteral("%1%").arg(qRound(100 * game->rightShare())),
-                endingText(game->ending)});
+               {locale.toString(game->startedAt, tr("M月d日 HH:mm", "the date and time a game started")),
+                duration(game->durationMs), locale.toString(game->score), locale.toString(game->rightAnswers),
+                locale.toString(game->wrongKeys), locale.toString(game->housesLost),
+                locale.toString(qRound(100 * game->rightShare())) + locale.percent(), endingText(game->ending)});
     }
 }
 
@@ -295,17 +330,18 @@ void PracticeRecordWindow::fillHardest()
 {
     mostMissedTable_->clearContents();
     mostMissedTable_->setRowCount(static_cast<int>(summary_.mostMissed.size()));
+    const QLocale locale;
     int row = 0;
     for (const MissedSum &sum : summary_.mostMissed)
-        setRow(mostMissedTable_, row++, {sum.question, QString::number(sum.misses), QString::number(sum.asked)});
+        setRow(mostMissedTable_, row++, {sum.question, locale.toString(sum.misses), locale.toString(sum.asked)});
 
     slowestTable_->clearContents();
     slowestTable_->setRowCount(static_cast<int>(summary_.slowest.size()));
     row = 0;
     for (const SlowSum &sum : summary_.slowest)
         setRow(slowestTable_, row++,
-               {sum.question, QStringLiteral("%1秒").arg(static_cast<double>(sum.medianMs) / 1000.0, 0, 'f', 1),
-                QString::number(sum.answers)});
+               {sum.question, tr("%1秒").arg(locale.toString(static_cast<double>(sum.medianMs) / 1000.0, 'f', 1)),
+                locale.toString(sum.answers)});
 }
 
 void PracticeRecordWindow::showStatus()
@@ -346,7 +382,7 @@ void PracticeRecordWindow::exportCsv()
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     const QString suggested =
-        QDir(folder).filePath(QStringLiteral("练习记录-%1.csv").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+        QDir(folder).filePath(tr("练习记录-%1.csv").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
     QString file = chooseExportFile ? chooseExportFile(suggested) : QString();
     if (file.isEmpty())
         return;
@@ -354,24 +390,23 @@ void PracticeRecordWindow::exportCsv()
         file += QStringLiteral(".csv");
     QString error;
     if (recorder_.exportCsv(file, &error))
-        resultLine_->setText(QStringLiteral("已导出到 %1").arg(QDir::toNativeSeparators(file)));
+        resultLine_->setText(tr("已导出到 %1").arg(QDir::toNativeSeparators(file)));
     else
-        resultLine_->setText(QStringLiteral("没有导出：%1").arg(error));
+        resultLine_->setText(tr("没有导出：%1").arg(error));
 }
 
 void PracticeRecordWindow::clearRecord()
 {
-    const QString question =
-        QStringLiteral("要清除全部练习记录吗？\n\n所有玩法的 %1 局、%2 架飞机的记录都会删掉，不能恢复。"
-                       "排行榜不受影响。")
-            .arg(summary_.gamesOfAllModes)
-            .arg(summary_.planesOfAllModes);
+    const QLocale locale;
+    const QString question = tr("要清除全部练习记录吗？\n\n所有玩法的 %1 局、%2 架飞机的记录都会删掉，不能恢复。"
+                                "排行榜不受影响。")
+                                 .arg(locale.toString(summary_.gamesOfAllModes), locale.toString(summary_.planesOfAllModes));
     if (!confirmClear || !confirmClear(question))
         return;
     if (recorder_.clear())
-        resultLine_->setText(QStringLiteral("练习记录已经清除。"));
+        resultLine_->setText(tr("练习记录已经清除。"));
     else
-        resultLine_->setText(describe(recorder_.status()).isEmpty() ? QStringLiteral("没有清除：练习记录写不进去。")
+        resultLine_->setText(describe(recorder_.status()).isEmpty() ? tr("没有清除：练习记录写不进去。")
                                                                     : describe(recorder_.status()));
     refresh();
 }

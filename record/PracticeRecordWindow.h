@@ -12,6 +12,7 @@
 
 class QChartView;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -65,9 +66,12 @@ signals:
     void closed();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The captions, headers and buttons in the language now in use.
+    void retranslate();
     QWidget *makeRecentPage();
     QWidget *makeDailyPage();
     QWidget *makeHardestPage();
@@ -81,6 +85,7 @@ private:
     PracticeSummary summary_;
     bool modeChosen_ = false;
 
+    QLabel *modeLabel_ = nullptr;
     QComboBox *modeChooser_ = nullptr;
     QLabel *totals_ = nullptr;
     QLabel *statusLine_ = nullptr;
@@ -89,10 +94,13 @@ private:
     QChartView *rightShareView_ = nullptr;
     QTableWidget *gamesTable_ = nullptr;
     QChartView *dailyView_ = nullptr;
+    QGroupBox *missedBox_ = nullptr;
+    QGroupBox *slowBox_ = nullptr;
     QTableWidget *mostMissedTable_ = nullptr;
     QTableWidget *slowestTable_ = nullptr;
     QPushButton *exportButton_ = nullptr;
     QPushButton *clearButton_ = nullptr;
+    QPushButton *closeButton_ = nullptr;
     QLabel *resultLine_ = nullptr;
 };
 

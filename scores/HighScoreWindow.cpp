@@ -15,11 +15,12 @@ namespace pelorin {
 
 namespace {
 
-const QString congratulation = QStringLiteral("恭喜恭喜!您上榜了。您的大名:");
-const QString listTitle = QStringLiteral("排行榜");
-const QString readFailed = QStringLiteral("排行榜读取失败。");
-const QString saveFailed = QStringLiteral("保存失败，名字没有记上。");
-const QString readOnly = QStringLiteral("排行榜只能看，名字不能保存。");
+// Translated when shown, so that a new language can show them again.
+const char *const congratulation = QT_TRANSLATE_NOOP("pelorin::HighScoreWindow", "恭喜恭喜!您上榜了。您的大名:");
+const char *const listTitle = QT_TRANSLATE_NOOP("pelorin::HighScoreWindow", "排行榜");
+const char *const readFailed = QT_TRANSLATE_NOOP("pelorin::HighScoreWindow", "排行榜读取失败。");
+const char *const saveFailed = QT_TRANSLATE_NOOP("pelorin::HighScoreWindow", "保存失败，名字没有记上。");
+const char *const readOnly = QT_TRANSLATE_NOOP("pelorin::HighScoreWindow", "排行榜只能看，名字不能保存。");
 
 constexpr int rowY(int i) { return 80 + 24 * i; }
 
@@ -54,12 +55,12 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
     , list_(HighScoreList::fresh())
 {
     setObjectName(QStringLiteral("HighScoreWindow"));
-    setWindowTitle(listTitle);
+    setWindowTitle(tr(listTitle));
     holdWindowSize(this, QSize(312, 339));
     setWhiteBackground(this);
     setFont(chineseFont(9));
 
-    titleLabel_ = new QLabel(congratulation, this);
+    titleLabel_ = new QLabel(this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     titleLabel_->setGeometry(24, 16, 217, 25);
     titleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -77,7 +78,7 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
     nameEdit_->setMaxLength(HighScoreList::maxNameLength);
     connect(nameEdit_, &QLineEdit::returnPressed, this, [this] { nameKeyPress(13); });
 
-    okButton_ = new QPushButton(QStringLiteral("确认"), this);
+    okButton_ = new QPushButton(tr("确认"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setGeometry(248, 40, 41, 25);
     okButton_->setAutoDefault(false);
@@ -99,6 +100,23 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
         setWhiteBackground(label);
     }
     titleLabel_->setTextFormat(Qt::PlainText);
+    setTitle(congratulation);
+}
+
+void HighScoreWindow::setTitle(const char *title)
+{
+    title_ = title;
+    titleLabel_->setText(tr(title));
+}
+
+void HighScoreWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(tr(listTitle));
+        okButton_->setText(tr("确认"));
+        setTitle(title_);
+    }
+    QWidget::changeEvent(event);
 }
 
 void HighScoreWindow::open()
@@ -115,7 +133,7 @@ void HighScoreWindow::open()
 
 void HighScoreWindow::restoreLaidOutState()
 {
-    titleLabel_->setText(congratulation);
+    setTitle(congratulation);
     nameEdit_->clear();
     nameEdit_->setVisible(true);
     okButton_->setVisible(true);
@@ -149,7 +167,7 @@ void HighScoreWindow::load()
         if (newRank_ < 0) {
             nameEdit_->setVisible(false);
             okButton_->setVisible(false);
-            titleLabel_->setText(listTitle);
+            setTitle(listTitle);
         }
         break;
     case LoadedHighScores::Outcome::Created:
@@ -166,7 +184,7 @@ void HighScoreWindow::load()
         showRows = loaded.anythingRead;
         nameEdit_->setVisible(false);
         okButton_->setVisible(false);
-        titleLabel_->setText(readFailed);
+        setTitle(readFailed);
         break;
     case LoadedHighScores::Outcome::ReadOnly:
         // Shown, but a save would write outside the list's folder.
@@ -174,7 +192,7 @@ void HighScoreWindow::load()
         newRank_ = -1;
         nameEdit_->setVisible(false);
         okButton_->setVisible(false);
-        titleLabel_->setText(readOnly);
+        setTitle(readOnly);
         break;
     }
 
@@ -203,7 +221,7 @@ void HighScoreWindow::confirmName()
     const HighScoreList saved = withNewEntry(list_, newRank_, nameEdit_->text(), newScore);
     if (!saveHighScores(listFile_, saved)) {
         // The window stays open with the name, so it can be tried again.
-        titleLabel_->setText(saveFailed);
+        setTitle(saveFailed);
         return;
     }
     list_ = saved;

@@ -51,6 +51,7 @@ public:
     int newRank() const { return newRank_; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -58,10 +59,13 @@ private:
     void unload();
     void restoreLaidOutState();
     void createRows();
+    // The title line, kept by its source text for a change of language.
+    void setTitle(const char *title);
 
     std::function<void()> playChime_;
     MainWindowLock lock_;
 
+    const char *title_ = nullptr;
     QLabel *titleLabel_;
     QLineEdit *nameEdit_;
     QPushButton *okButton_;

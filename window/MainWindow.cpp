@@ -11,6 +11,7 @@
 #include "help/HowToPlayWindow.h"
 #include "KeyCodes.h"
 #include "PauseOverlay.h"
+#include "SettingsMenu.h"
 #include "playfield/PictureBox.h"
 #include "zoom/FixedWindowSize.h"
 #include "zoom/WindowZoom.h"
@@ -32,8 +33,14 @@ namespace pelorin {
 
 namespace {
 
+// Translated where shown, in the context the record window's names share.
 const char *const modeCaptions[GameElements::modeCount + 1] = {
-    nullptr, "演示", "10以内加法", "10以内减法", "20以内加法", "20以内减法",
+    nullptr,
+    QT_TRANSLATE_NOOP("pelorin::Modes", "演示"),
+    QT_TRANSLATE_NOOP("pelorin::Modes", "10以内加法"),
+    QT_TRANSLATE_NOOP("pelorin::Modes", "10以内减法"),
+    QT_TRANSLATE_NOOP("pelorin::Modes", "20以内加法"),
+    QT_TRANSLATE_NOOP("pelorin::Modes", "20以内减法"),
 };
 
 } // namespace
@@ -101,17 +108,17 @@ void MainWindow::createMenu()
         menuFont.setFamily(GameFonts::chineseFamily());
     menuBar()->setFont(menuFont);
 
-    startMenu_ = menuBar()->addMenu(QStringLiteral("开始"));
+    startMenu_ = menuBar()->addMenu(QString());
     startMenu_->setObjectName(QStringLiteral("startMenu"));
     for (int mode = 1; mode <= GameElements::modeCount; ++mode) {
-        QAction *item = startMenu_->addAction(QString::fromUtf8(modeCaptions[mode]));
+        QAction *item = startMenu_->addAction(QString());
         item->setObjectName(QStringLiteral("modeAction%1").arg(mode));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, mode] { pickMode(mode); });
         elements_.modeActions[mode] = item;
     }
     startMenu_->addSeparator();
-    pauseAction_ = startMenu_->addAction(QStringLiteral("暂停"));
+    pauseAction_ = startMenu_->addAction(QString());
     pauseAction_->setObjectName(QStringLiteral("pauseAction"));
     pauseAction_->setCheckable(true);
     pauseAction_->setEnabled(false);
@@ -119,20 +126,39 @@ void MainWindow::createMenu()
     windowZoom_ = new WindowZoom(this, zoomFrame_);
     windowZoom_->addMenu(menuBar(), menuFont);
 
-    recordMenu_ = menuBar()->addMenu(QStringLiteral("记录"));
+    recordMenu_ = menuBar()->addMenu(QString());
     recordMenu_->setObjectName(QStringLiteral("recordMenu"));
-    practiceRecordAction_ = recordMenu_->addAction(QStringLiteral("练习记录"));
+    practiceRecordAction_ = recordMenu_->addAction(QString());
     practiceRecordAction_->setObjectName(QStringLiteral("practiceRecordAction"));
     recordMenu_->setFont(menuFont);
     connect(practiceRecordAction_, &QAction::triggered, this, &MainWindow::openPracticeRecord);
 
-    helpMenu_ = menuBar()->addMenu(QStringLiteral("帮助"));
+    settingsMenu_ = new SettingsMenu(this, menuBar(), menuFont);
+    view_.soundPlayer().setMuted(!settingsMenu_->soundOn());
+    connect(settingsMenu_, &SettingsMenu::soundSwitched, this, [this](bool on) { view_.soundPlayer().setMuted(!on); });
+
+    helpMenu_ = menuBar()->addMenu(QString());
     helpMenu_->setObjectName(QStringLiteral("helpMenu"));
-    howToPlayAction_ = helpMenu_->addAction(QStringLiteral("玩法"));
+    howToPlayAction_ = helpMenu_->addAction(QString());
     howToPlayAction_->setObjectName(QStringLiteral("howToPlayAction"));
     startMenu_->setFont(menuFont);
     helpMenu_->setFont(menuFont);
     connect(howToPlayAction_, &QAction::triggered, this, &MainWindow::openHowToPlay);
+    retranslate();
+}
+
+void MainWindow::retranslate()
+{
+    startMenu_->setTitle(tr("开始"));
+    for (int mode = 1; mode <= GameElements::modeCount; ++mode)
+        elements_.modeActions[mode]->setText(QCoreApplication::translate("pelorin::Modes", modeCaptions[mode]));
+    pauseAction_->setText(tr("暂停"));
+    windowZoom_->retranslate();
+    recordMenu_->setTitle(tr("记录"));
+    practiceRecordAction_->setText(tr("练习记录"));
+    settingsMenu_->retranslate();
+    helpMenu_->setTitle(tr("帮助"));
+    howToPlayAction_->setText(tr("玩法"));
 }
 
 void MainWindow::load()
@@ -259,6 +285,8 @@ bool MainWindow::handleKeyWhilePaused(const QKeyEvent &key)
 
 void MainWindow::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     // Another program's window, a minimised window, a locked screen or the
     // how-to-play window: whatever takes the player away pauses the game.
     if ((event->type() == QEvent::ActivationChange && !isActiveWindow())

@@ -21,6 +21,7 @@ namespace pelorin {
 class HighScoreWindow;
 class HowToPlayWindow;
 class PauseOverlay;
+class SettingsMenu;
 class WindowZoom;
 class ZoomFrame;
 class PracticeRecordWindow;
@@ -59,6 +60,7 @@ public:
     HighScoreWindow &highScoreWindow();
     HowToPlayWindow &helpWindow();
     WindowZoom &windowZoom() { return *windowZoom_; }
+    SettingsMenu &settingsMenu() { return *settingsMenu_; }
     const ScaledLayout &scaledLayout() const { return layout_; }
     PracticeRecordWindow &practiceRecordWindow();
     PracticeRecorder &practiceRecorder() { return *recorder_; }
@@ -72,6 +74,8 @@ protected:
 private:
     void createElements();
     void createMenu();
+    // Every caption of the menus, in the language now in use.
+    void retranslate();
     void load();
     void previewKeysOf(QWidget *widget);
     void showHighScores(int mode, std::int32_t newScore);
@@ -97,6 +101,7 @@ private:
     QMenu *startMenu_ = nullptr;
     QMenu *recordMenu_ = nullptr;
     QAction *practiceRecordAction_ = nullptr;
+    SettingsMenu *settingsMenu_ = nullptr;
     QMenu *helpMenu_ = nullptr;
     QAction *howToPlayAction_ = nullptr;
     QAction *pauseAction_ = nullptr;
