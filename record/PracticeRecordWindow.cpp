@@ -117,6 +117,8 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     top->addWidget(modeLabel_);
     modeChooser_ = new QComboBox;
     modeChooser_->setObjectName(QStringLiteral("modeChooser"));
+    // The names change length with the language.
+    modeChooser_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (int mode = 1; mode <= practiceModes; ++mode)
         modeChooser_->addItem(QString(), mode);
     top->addWidget(modeChooser_);
