@@ -3,6 +3,7 @@
 
 #include "GameRules.h"
 
+#include "Modes.h"
 #include "ProblemSet.h"
 #include "TargetColumns.h"
 
@@ -52,7 +53,7 @@ void GameRules::setStartupValues()
 
 void GameRules::pickMode(int index)
 {
-    if (index < 1 || index > 5)
+    if (!findMode(index))
         return;
     view_.setModeChecked(state_.mode, false);
     state_.mode = static_cast<std::int16_t>(index);

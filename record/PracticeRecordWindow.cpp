@@ -5,6 +5,7 @@
 
 #include "PracticeCharts.h"
 #include "PracticeModes.h"
+#include "game/Modes.h"
 #include "PracticeRecorder.h"
 #include "look/WindowFont.h"
 
@@ -119,8 +120,8 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     modeChooser_->setObjectName(QStringLiteral("modeChooser"));
     // The names change length with the language.
     modeChooser_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    for (int mode = 1; mode <= practiceModes; ++mode)
-        modeChooser_->addItem(QString(), mode);
+    for (const Mode &mode : modes)
+        modeChooser_->addItem(QString(), mode.number);
     top->addWidget(modeChooser_);
     top->addStretch();
     totals_ = new QLabel;
@@ -265,7 +266,7 @@ void PracticeRecordWindow::open()
     if (!modeChosen_) {
         modeChosen_ = true;
         const int latest = recorder_.latestMode();
-        if (latest >= 1 && latest <= practiceModes && modeChooser_->currentIndex() != latest - 1) {
+        if (findMode(latest) && modeChooser_->currentIndex() != latest - 1) {
             modeChooser_->setCurrentIndex(latest - 1); // refreshes
         } else {
             refresh();

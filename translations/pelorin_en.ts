@@ -97,7 +97,7 @@ Run without options to play. The manual: man 6 pelorin</translation>
     </message>
 </context>
 <context>
-    <name>pelorin::Modes</name>
+    <name>Modes</name>
     <message>
         <source>演示</source>
         <translation>Demo</translation>

@@ -96,7 +96,7 @@
     </message>
 </context>
 <context>
-    <name>pelorin::Modes</name>
+    <name>Modes</name>
     <message>
         <source>演示</source>
         <translation>示範</translation>

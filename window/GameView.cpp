@@ -84,7 +84,7 @@ void GameView::setCaption(Caption caption, const std::string &text)
 
 void GameView::setModeChecked(int mode, bool checked)
 {
-    if (mode >= 1 && mode <= GameElements::modeCount)
+    if (findMode(mode))
         elements_.modeActions[mode]->setChecked(checked);
 }
 

@@ -31,20 +31,6 @@
 
 namespace pelorin {
 
-namespace {
-
-// Translated where shown, in the context the record window's names share.
-const char *const modeCaptions[GameElements::modeCount + 1] = {
-    nullptr,
-    QT_TRANSLATE_NOOP("pelorin::Modes", "演示"),
-    QT_TRANSLATE_NOOP("pelorin::Modes", "10以内加法"),
-    QT_TRANSLATE_NOOP("pelorin::Modes", "10以内减法"),
-    QT_TRANSLATE_NOOP("pelorin::Modes", "20以内加法"),
-    QT_TRANSLATE_NOOP("pelorin::Modes", "20以内减法"),
-};
-
-} // namespace
-
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     // The record keeps to the top-ten lists' folder. It is chosen, and the
@@ -110,7 +96,8 @@ void MainWindow::createMenu()
 
     startMenu_ = menuBar()->addMenu(QString());
     startMenu_->setObjectName(QStringLiteral("startMenu"));
-    for (int mode = 1; mode <= GameElements::modeCount; ++mode) {
+    for (const Mode &each : modes) {
+        const int mode = each.number;
         QAction *item = startMenu_->addAction(QString());
         item->setObjectName(QStringLiteral("modeAction%1").arg(mode));
         item->setCheckable(true);
@@ -150,8 +137,8 @@ void MainWindow::createMenu()
 void MainWindow::retranslate()
 {
     startMenu_->setTitle(tr("开始"));
-    for (int mode = 1; mode <= GameElements::modeCount; ++mode)
-        elements_.modeActions[mode]->setText(QCoreApplication::translate("pelorin::Modes", modeCaptions[mode]));
+    for (const Mode &each : modes)
+        elements_.modeActions[each.number]->setText(QCoreApplication::translate("Modes", each.name));
     pauseAction_->setText(tr("暂停"));
     windowZoom_->retranslate();
     recordMenu_->setTitle(tr("记录"));

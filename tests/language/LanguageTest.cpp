@@ -165,7 +165,7 @@ void LanguageTest::translations()
     }
     // Every text has its translation: none falls back to the Chinese source.
     if (language == Language::English) {
-        QCOMPARE(QCoreApplication::translate("pelorin::Modes", "20以内减法"), QStringLiteral("Taking away within 20"));
+        QCOMPARE(QCoreApplication::translate("Modes", "20以内减法"), QStringLiteral("Taking away within 20"));
         QCOMPARE(QCoreApplication::translate("pelorin::SettingsMenu", "跟随系统"), QStringLiteral("System Default"));
     }
 }
