@@ -154,7 +154,7 @@ Run without options to play. The manual: man 6 pelorin</translation>
     </message>
     <message>
         <source>答对的比例（错键和撞毁算没答对）</source>
-        <translation>Right answers (wrong keys and crashes count as misses)</translation>
+        <translation>Share of right answers</translation>
     </message>
     <message>
         <source>最近两周每天练习的时间</source>

@@ -16,6 +16,8 @@
 #include "ScratchConfigFolder.h"
 
 #include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -116,6 +118,14 @@ QStringList clipped(QWidget *window)
             if (needed > room)
                 found << QStringLiteral("choice '%1' needs %2, has %3").arg(combo->itemText(i)).arg(needed).arg(room);
         }
+    }
+    for (QChartView *view : window->findChildren<QChartView *>()) {
+        if (!shown(view) || !view->chart())
+            continue;
+        const int needed = QFontMetrics(view->chart()->titleFont()).horizontalAdvance(view->chart()->title());
+        const int room = view->viewport()->width() - 8;
+        if (needed > room)
+            found << QStringLiteral("chart '%1' needs %2, has %3").arg(view->chart()->title()).arg(needed).arg(room);
     }
     if (auto *main = qobject_cast<QMainWindow *>(window)) {
         // Titles that do not fit go behind the menu bar's extension button.
