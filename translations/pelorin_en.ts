@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Modes</name>
+    <message>
+        <source>演示</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>10以内加法</source>
+        <translation>Adding within 10</translation>
+    </message>
+    <message>
+        <source>10以内减法</source>
+        <translation>Taking away within 10</translation>
+    </message>
+    <message>
+        <source>20以内加法</source>
+        <translation>Adding within 20</translation>
+    </message>
+    <message>
+        <source>20以内减法</source>
+        <translation>Taking away within 20</translation>
+    </message>
+</context>
+<context>
     <name>pelorin::CommandLine</name>
     <message>
         <source>显示本帮助，然后退出。</source>
@@ -94,29 +117,6 @@ Run without options to play. The manual: man 6 pelorin</translation>
     <message>
         <source>玩法</source>
         <translation>How to Play</translation>
-    </message>
-</context>
-<context>
-    <name>Modes</name>
-    <message>
-        <source>演示</source>
-        <translation>Demo</translation>
-    </message>
-    <message>
-        <source>10以内加法</source>
-        <translation>Adding within 10</translation>
-    </message>
-    <message>
-        <source>10以内减法</source>
-        <translation>Taking away within 10</translation>
-    </message>
-    <message>
-        <source>20以内加法</source>
-        <translation>Adding within 20</translation>
-    </message>
-    <message>
-        <source>20以内减法</source>
-        <translation>Taking away within 20</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>Modes</name>
+    <message>
+        <source>演示</source>
+        <translation>示範</translation>
+    </message>
+    <message>
+        <source>10以内加法</source>
+        <translation>10以內加法</translation>
+    </message>
+    <message>
+        <source>10以内减法</source>
+        <translation>10以內減法</translation>
+    </message>
+    <message>
+        <source>20以内加法</source>
+        <translation>20以內加法</translation>
+    </message>
+    <message>
+        <source>20以内减法</source>
+        <translation>20以內減法</translation>
+    </message>
+</context>
+<context>
     <name>pelorin::CommandLine</name>
     <message>
         <source>显示本帮助，然后退出。</source>
@@ -93,29 +116,6 @@
     <message>
         <source>玩法</source>
         <translation>玩法</translation>
-    </message>
-</context>
-<context>
-    <name>Modes</name>
-    <message>
-        <source>演示</source>
-        <translation>示範</translation>
-    </message>
-    <message>
-        <source>10以内加法</source>
-        <translation>10以內加法</translation>
-    </message>
-    <message>
-        <source>10以内减法</source>
-        <translation>10以內減法</translation>
-    </message>
-    <message>
-        <source>20以内加法</source>
-        <translation>20以內加法</translation>
-    </message>
-    <message>
-        <source>20以内减法</source>
-        <translation>20以內減法</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@ Q_DECLARE_METATYPE(pelorin::LanguageChoice)
 class LanguageTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("pelorin")); }
     void systemLanguage_data();
     void systemLanguage();
     void choiceOverSystem();
@@ -33,11 +34,11 @@ private slots:
 
 private:
     ScratchConfigFolder config_;
-    QString settingsFile() const { return config_.path() + QStringLiteral("/pelorin/pelorin.conf"); }
+    QString settingsPath() const { return config_.path() + QStringLiteral("/pelorin/pelorin.conf"); }
     void writeSettings(const QByteArray &text)
     {
         QDir().mkpath(config_.path() + QStringLiteral("/pelorin"));
-        QFile file(settingsFile());
+        QFile file(settingsPath());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
     }
@@ -110,7 +111,7 @@ void LanguageTest::settingsFile()
     QFETCH(QByteArray, text);
     QFETCH(LanguageChoice, language);
     QFETCH(bool, soundOn);
-    QFile::remove(settingsFile());
+    QFile::remove(settingsPath());
     if (!text.isEmpty())
         writeSettings(text);
     const SettingsChoices loaded = SettingsChoices::load();
@@ -125,7 +126,7 @@ void LanguageTest::settingsKeptUntilChanged()
     const QByteArray text("[settings]\nlanguage=klingon\nsound=loud\n\n[window]\nsize=2x\n");
     writeSettings(text);
     SettingsChoices choices = SettingsChoices::load();
-    QFile file(settingsFile());
+    QFile file(settingsPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), text);
     file.close();

@@ -46,6 +46,8 @@ void GameSoundTest::initTestCase()
     if (!PrivateSoundServer::installed())
         QSKIP("PulseAudio is not installed");
     QVERIFY(server_.start());
+    // The settings file as the game names it, in the scratch folder.
+    QCoreApplication::setApplicationName(QStringLiteral("pelorin"));
     qputenv("PULSE_SERVER", server_.address());
 }
 

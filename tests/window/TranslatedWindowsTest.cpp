@@ -158,6 +158,8 @@ void keepScreenshot(QWidget *window, const QString &name)
 class TranslatedWindowsTest : public QObject {
     Q_OBJECT
 private slots:
+    // The settings go to the game's own file name, in the scratch folder.
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("pelorin")); }
     void init();
     void cleanup();
     void menusAndOpenWindowsRetranslate();
