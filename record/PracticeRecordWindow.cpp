@@ -305,11 +305,24 @@ void PracticeRecordWindow::refresh()
     PracticeCharts::show(scoreView_, PracticeCharts::scoreChart(summary_.recentGames));
     PracticeCharts::show(rightShareView_, PracticeCharts::rightShareChart(summary_.recentGames));
     PracticeCharts::show(dailyView_, PracticeCharts::dailyPracticeChart(summary_.days));
+    keepChartTitlesWhole();
     fillGames();
     fillHardest();
     const QLocale locale;
     totals_->setText(tr("这种玩法一共 %1 局、%2 架飞机").arg(locale.toString(summary_.games), locale.toString(summary_.planes)));
     showStatus();
+}
+
+void PracticeRecordWindow::keepChartTitlesWhole()
+{
+    // A chart narrower than its title cuts the title short: the window keeps
+    // wide enough for the titles, whose length changes with the language.
+    for (QChartView *view : {scoreView_, rightShareView_, dailyView_}) {
+        const QChart *chart = view->chart();
+        const int title = QFontMetrics(chart->titleFont()).horizontalAdvance(chart->title());
+        view->setMinimumWidth(qMax(200, title + 24));
+    }
+    setMinimumWidth(qMax(520, layout()->minimumSize().width()));
 }
 
 void PracticeRecordWindow::fillGames()

@@ -76,6 +76,7 @@ private:
     QWidget *makeDailyPage();
     QWidget *makeHardestPage();
     void refresh();
+    void keepChartTitlesWhole();
     void fillGames();
     void fillHardest();
     void showStatus();
