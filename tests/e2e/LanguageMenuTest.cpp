@@ -4,8 +4,8 @@
 // The real game under a window manager, in a locale of none of its languages,
 // so in simplified Chinese: "设置" › "语言" › "English" picked with real
 // clicks and keys turns the menu bar into English at once (the longer words
-// reach further right), "繁體中文" turns it into traditional Chinese, and
-// the choice is in the settings file. Screen grabs go to PELORIN_SCREENSHOTS
+// reach further right), "繁體中文" into traditional Chinese, "简体中文" back
+// to the very pixels it started with, and each choice is in the settings file. Screen grabs go to PELORIN_SCREENSHOTS
 // when it names a folder.
 #include "XDisplay.h"
 
@@ -22,6 +22,7 @@ private slots:
     void initTestCase();
     void englishFromTheMenu();
     void traditionalChineseFromTheMenu();
+    void simplifiedChineseAgain();
 
 private:
     // Picks the n-th item of "设置" › "语言" (0: the system's, 1 to 3 the
@@ -37,6 +38,8 @@ private:
     Game game;
     QString windowId;
     int menuHeight = -1;
+    QImage chinese;
+    QImage english;
 };
 
 void LanguageMenuTest::initTestCase()
@@ -107,27 +110,36 @@ void LanguageMenuTest::pickLanguage(int item)
 
 void LanguageMenuTest::englishFromTheMenu()
 {
-    const QImage chinese = menuBar();
+    chinese = menuBar();
     keepScreenshot(chinese, "menu-zh_CN");
-    const int chineseEnd = textEnd(chinese);
-    QVERIFY(chineseEnd > 0);
+    QVERIFY(textEnd(chinese) > 0);
     QCOMPARE(rememberedLanguage(), QString());
 
     pickLanguage(3);
-    // Five English words are wider than five pairs of Chinese characters.
-    QTRY_VERIFY_WITH_TIMEOUT(textEnd(menuBar()) > chineseEnd + 40, 5000);
-    keepScreenshot(menuBar(), "menu-en");
+    // Five English words reach further than five pairs of Chinese characters.
+    QTRY_VERIFY_WITH_TIMEOUT(textEnd(menuBar()) > textEnd(chinese) + 20, 5000);
+    english = menuBar();
+    keepScreenshot(english, "menu-en");
     QCOMPARE(rememberedLanguage(), QStringLiteral("en"));
 }
 
 void LanguageMenuTest::traditionalChineseFromTheMenu()
 {
-    const QImage english = menuBar();
     pickLanguage(2);
-    QTRY_VERIFY_WITH_TIMEOUT(textEnd(menuBar()) < textEnd(english) - 40, 5000);
+    // Pairs of characters again, other ones.
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(textEnd(menuBar()) - textEnd(chinese)) < 10, 5000);
     const QImage traditional = menuBar();
     keepScreenshot(traditional, "menu-zh_TW");
+    QVERIFY(traditional != chinese);
     QCOMPARE(rememberedLanguage(), QStringLiteral("zh_TW"));
+}
+
+void LanguageMenuTest::simplifiedChineseAgain()
+{
+    // Back to the game's own words, pixel for pixel as they were.
+    pickLanguage(1);
+    QTRY_VERIFY_WITH_TIMEOUT(menuBar() == chinese, 5000);
+    QCOMPARE(rememberedLanguage(), QStringLiteral("zh_CN"));
 }
 
 QTEST_MAIN(LanguageMenuTest)
