@@ -42,6 +42,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     rules_.setPracticeListener(recorder_.get());
+    rules_.setGameListener(this);
     elements_.window = this;
     elements_.layout = &layout_;
     createElements();
@@ -75,14 +76,9 @@ void MainWindow::createElements()
     pauseOverlay_ = new PauseOverlay(elements_.playfield);
     connect(pauseOverlay_, &PauseOverlay::clicked, this, &MainWindow::resumeGame);
 
-    connect(&view_.timer(Timer::Flight), &QTimer::timeout, this, [this] {
-        rules_.flightTick();
-        afterRules();
-    });
-    connect(&view_.timer(Timer::Missile), &QTimer::timeout, this, [this] {
-        rules_.missileTick();
-        afterRules();
-    });
+    connect(&view_.timer(Timer::Flight), &QTimer::timeout, this, [this] { rules_.flightTick(); });
+    connect(&view_.timer(Timer::Missile), &QTimer::timeout, this, [this] { rules_.missileTick(); });
+    connect(&view_.sequenceTimer(), &QTimer::timeout, this, [this] { rules_.sequenceStep(); });
 }
 
 void MainWindow::createMenu()
@@ -252,6 +248,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     view_.timer(Timer::Flight).stop();
     view_.timer(Timer::Missile).stop();
+    view_.sequenceTimer().stop();
     // A game being played is recorded up to here before the program ends.
     recorder_->close();
     event->accept();
@@ -304,12 +301,15 @@ void MainWindow::setPaused(bool paused)
         pauseOverlay_->raise();
 }
 
-void MainWindow::afterRules()
+void MainWindow::gameStarted()
 {
-    const bool playing = rules_.state().playing;
-    pauseAction_->setEnabled(playing);
-    // A game that ended inside a sequence is not left paused.
-    if (!playing && paused())
+    pauseAction_->setEnabled(true);
+}
+
+void MainWindow::gameEnded()
+{
+    pauseAction_->setEnabled(false);
+    if (paused())
         setPaused(false);
 }
 
@@ -318,7 +318,6 @@ void MainWindow::pickMode(int mode)
     // A new game always starts running.
     setPaused(false);
     rules_.pickMode(mode);
-    afterRules();
 }
 
 void MainWindow::openHowToPlay()
@@ -361,7 +360,6 @@ HowToPlayWindow &MainWindow::helpWindow()
 void MainWindow::keyDown(int keyCode, int shift)
 {
     rules_.keyDown(keyCode, shift);
-    afterRules();
 }
 
 void MainWindow::showHighScores(int mode, std::int32_t newScore)
