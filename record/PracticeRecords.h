@@ -17,6 +17,7 @@ enum class GameEnding { StillPlaying = 0, Over = 1, NewGame = 2, Closed = 3 };
 // A game as it stands after one of its planes.
 struct GameRecord {
     int mode = 1;
+    qint64 playerId = 0; // 0: no player added yet
     qint64 startedAt = 0; // milliseconds since 1970 UTC
     qint64 durationMs = 0;
     qint32 score = 0;

@@ -52,6 +52,20 @@ const char *const wrongKeyDetail[] = {
          SELECT planes.id, counter.n FROM planes JOIN counter ON counter.n <= planes.wrong_keys)",
 };
 
+// Step 3: the players of a family, each game belonging to one. Games
+// recorded before any player was added keep no player until the first one
+// added takes them.
+const char *const players[] = {
+    R"(CREATE TABLE players (
+         id INTEGER PRIMARY KEY,
+         name TEXT NOT NULL UNIQUE,
+         threshold_ms INTEGER NOT NULL DEFAULT 6000,
+         sets INTEGER NOT NULL DEFAULT 15,
+         created_at INTEGER NOT NULL))",
+    "ALTER TABLE games ADD COLUMN player_id INTEGER REFERENCES players(id) ON DELETE CASCADE",
+    "CREATE INDEX games_by_player ON games(player_id, started_at)",
+};
+
 template <std::size_t count>
 QStringList statements(const char *const (&step)[count])
 {
@@ -68,6 +82,8 @@ QStringList step(int version)
         return statements(gamesAndPlanes);
     case 2:
         return statements(wrongKeyDetail);
+    case 3:
+        return statements(players);
     }
     return {};
 }
