@@ -125,6 +125,7 @@ void PracticeRecorder::gameStarted(int mode)
     game.key = ++gamesStarted_;
     game.startedSteady = playingMs();
     game.record.mode = mode;
+    game.record.playerId = playerId_;
     game.record.startedAt = clock_.wallMs();
     game_ = std::move(game);
     post([](Worker &worker) { worker.openForWriting(); });
@@ -294,6 +295,24 @@ bool PracticeRecorder::clear()
         worker.openForWriting();
         ok = worker.database->clear();
         worker.publish(worker.database->status());
+    });
+    return ok;
+}
+
+bool PracticeRecorder::onRecord(bool writing, const std::function<bool(QSqlDatabase &)> &job)
+{
+    if (closed_)
+        return false;
+    bool ok = false;
+    runAndWait([&](Worker &worker) {
+        if (writing)
+            worker.openForWriting();
+        else
+            worker.openForReading();
+        if (writing ? !worker.database->canWrite() : !worker.database->status().canRead())
+            return;
+        QSqlDatabase database = worker.database->connection();
+        ok = job(database);
     });
     return ok;
 }

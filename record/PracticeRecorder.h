@@ -4,11 +4,13 @@
 #pragma once
 
 #include "game/PracticeListener.h"
+#include "PracticePlayers.h"
 #include "PracticeQueries.h"
 #include "PracticeRecords.h"
 #include "PracticeStoreStatus.h"
 
 #include <QMutex>
+#include <QSqlDatabase>
 #include <QString>
 #include <QThread>
 
@@ -73,6 +75,22 @@ public:
     bool clear();
     void waitForWrites();
 
+    // The games started from now on belong to this player (0: no player
+    // added yet).
+    void setPlayer(qint64 playerId) { playerId_ = playerId; }
+    qint64 player() const { return playerId_; }
+
+    // The family's players; each waits until the planes handed over before
+    // it are written, and returns false when the record cannot be read or
+    // written. A game in play keeps to its player: the first player added
+    // takes it if it had none, and removing its player forgets it.
+    bool readPlayers(std::vector<PlayerRecord> *players);
+    bool addPlayer(const QString &name, qint64 *id);
+    bool renamePlayer(qint64 id, const QString &name);
+    bool setPlayerPractice(qint64 id, int thresholdMs, int sets);
+    bool readPlayerShare(qint64 id, PlayerShare *share);
+    bool removePlayer(qint64 id);
+
 private:
     struct OpenGame {
         quint64 key = 0;
@@ -88,6 +106,9 @@ private:
     void runAndWait(const std::function<void(Worker &)> &job);
     void sendPlane();
     void endGame(GameEnding ending);
+    // Runs `job` on the recorder's thread with the file open for reading or
+    // for writing; false if it cannot be, or the job says so.
+    bool onRecord(bool writing, const std::function<bool(QSqlDatabase &)> &job);
     // The steady clock less the time spent paused.
     qint64 playingMs() const;
 
@@ -96,6 +117,7 @@ private:
     int busyTimeoutMs_;
 
     std::optional<OpenGame> game_;
+    qint64 playerId_ = 0;
     quint64 gamesStarted_ = 0;
     bool closed_ = false;
     qint64 pausedMs_ = 0;
