@@ -75,6 +75,7 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
     nameEdit_->setGeometry(24, 40, 209, 25);
     // No longer than a line of the list file may hold.
     nameEdit_->setMaxLength(HighScoreList::maxNameLength);
+    nameEdit_->installEventFilter(this);
     connect(nameEdit_, &QLineEdit::returnPressed, this, [this] { nameKeyPress(13); });
 
     okButton_ = new QPushButton(QStringLiteral("确认"), this);
@@ -104,8 +105,14 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
 void HighScoreWindow::open()
 {
     // Already open: the list and a name being typed stay as they are.
-    if (!isVisible())
+    const bool opening = !isVisible();
+    if (opening)
         load();
+    if (opening && nameEdit_->isVisible() && !playerName.isEmpty()) {
+        nameEdit_->setText(playerName);
+        nameEdit_->selectAll();
+        nameOpened_.start();
+    }
     show();
     raise();
     activateWindow();
@@ -209,6 +216,15 @@ void HighScoreWindow::confirmName()
     list_ = saved;
     newRank_ = -1;
     close();
+}
+
+bool HighScoreWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+        || event->type() == QEvent::InputMethod;
+    if (watched == nameEdit_ && key && nameOpened_.isValid() && !nameOpened_.hasExpired(keysIgnoredMs))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void HighScoreWindow::closeEvent(QCloseEvent *event)

@@ -7,6 +7,7 @@
 #include "HighScoreList.h"
 #include "dialogs/MainWindowLock.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +32,12 @@ public:
     qint32 newScore = 0;
     // The folder of the list files; chosen once when the window is made.
     QString listFolder;
+    // The player picked, whose name the name box starts with, selected; empty
+    // when no player has been added, and the box starts empty.
+    QString playerName;
+    // For so long after the name box opens with a player's name, keys still
+    // meant for the planes are not typed into it.
+    static constexpr int keysIgnoredMs = 500;
 
     // Runs load and shows the window, not modal. A window already open
     // is only brought forward.
@@ -52,6 +59,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void load();
@@ -72,6 +80,7 @@ private:
     HighScoreList list_;
     QString listFile_;
     int newRank_ = -1;
+    QElapsedTimer nameOpened_;
 };
 
 } // namespace pelorin

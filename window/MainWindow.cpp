@@ -15,6 +15,7 @@
 #include "zoom/FixedWindowSize.h"
 #include "zoom/WindowZoom.h"
 #include "zoom/ZoomFrame.h"
+#include "players/PlayersMenu.h"
 #include "record/PracticeRecordWindow.h"
 
 #include <QAction>
@@ -54,6 +55,7 @@ MainWindow::MainWindow(QWidget *parent)
     createElements();
     createMenu();
     load();
+    playersMenu_->restore();
 }
 
 MainWindow::~MainWindow()
@@ -125,6 +127,9 @@ void MainWindow::createMenu()
     practiceRecordAction_->setObjectName(QStringLiteral("practiceRecordAction"));
     recordMenu_->setFont(menuFont);
     connect(practiceRecordAction_, &QAction::triggered, this, &MainWindow::openPracticeRecord);
+
+    playersMenu_ = new PlayersMenu(menuBar(), nullptr, *recorder_, this);
+    connect(playersMenu_, &PlayersMenu::playerChanged, this, &MainWindow::showPlayer);
 
     helpMenu_ = menuBar()->addMenu(QStringLiteral("帮助"));
     helpMenu_->setObjectName(QStringLiteral("helpMenu"));
@@ -354,7 +359,14 @@ void MainWindow::showHighScores(int mode, std::int32_t newScore)
     HighScoreWindow &window = highScoreWindow();
     window.mode = mode;
     window.newScore = newScore;
+    window.playerName = playersMenu_->current() ? playersMenu_->current()->name : QString();
     window.open();
+}
+
+void MainWindow::showPlayer()
+{
+    const auto &player = playersMenu_->current();
+    setWindowTitle(player ? tr("Pelorin - %1").arg(player->name) : QStringLiteral("Pelorin"));
 }
 
 } // namespace pelorin

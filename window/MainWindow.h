@@ -21,6 +21,7 @@ namespace pelorin {
 class HighScoreWindow;
 class HowToPlayWindow;
 class PauseOverlay;
+class PlayersMenu;
 class WindowZoom;
 class ZoomFrame;
 class PracticeRecordWindow;
@@ -62,6 +63,7 @@ public:
     const ScaledLayout &scaledLayout() const { return layout_; }
     PracticeRecordWindow &practiceRecordWindow();
     PracticeRecorder &practiceRecorder() { return *recorder_; }
+    PlayersMenu &playersMenu() { return *playersMenu_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -80,6 +82,8 @@ private:
     // Called after the rules have handled an event: the pause item follows
     // whether a game is running.
     void afterRules();
+    // The title names the player picked, if any.
+    void showPlayer();
     // A key while paused resumes and goes no further; so do its repeats.
     bool handleKeyWhilePaused(const QKeyEvent &key);
 
@@ -97,6 +101,7 @@ private:
     QMenu *startMenu_ = nullptr;
     QMenu *recordMenu_ = nullptr;
     QAction *practiceRecordAction_ = nullptr;
+    PlayersMenu *playersMenu_ = nullptr;
     QMenu *helpMenu_ = nullptr;
     QAction *howToPlayAction_ = nullptr;
     QAction *pauseAction_ = nullptr;
