@@ -108,7 +108,7 @@ void HighScoreWindow::open()
     const bool opening = !isVisible();
     if (opening)
         load();
-    if (opening && nameEdit_->isVisible() && !playerName.isEmpty()) {
+    if (opening && !nameEdit_->isHidden() && !playerName.isEmpty()) {
         nameEdit_->setText(playerName);
         nameEdit_->selectAll();
         nameOpened_.start();

@@ -88,6 +88,7 @@ private slots:
     void soundOnEveryOpening();
     void openingAgainWhileOpenKeepsTheName();
     void mainWindowGoneFirst();
+    void thePlayersNameIsOfferedAndEarlyKeysIgnored();
 };
 
 void HighScoreWindowTest::layout()
@@ -336,6 +337,38 @@ void HighScoreWindowTest::mainWindowGoneFirst()
     window->open();
     QVERIFY(!mainWindow->isEnabled());
     mainWindow.reset(); // takes the open window with it
+}
+
+void HighScoreWindowTest::thePlayersNameIsOfferedAndEarlyKeysIgnored()
+{
+    Fixture f;
+    QVERIFY(writeFile(f.listFile(3), descendingList()));
+    f.window->playerName = QStringLiteral("小明");
+    f.open(3, 800);
+    QCOMPARE(f.window->nameEdit()->text(), QStringLiteral("小明"));
+    QCOMPARE(f.window->nameEdit()->selectedText(), QStringLiteral("小明"));
+    // Answers still being typed as the window opens go nowhere.
+    QTest::keyClicks(f.window->nameEdit(), "8");
+    QCOMPARE(f.window->nameEdit()->text(), QStringLiteral("小明"));
+    QTest::qWait(HighScoreWindow::keysIgnoredMs + 100);
+    // Then Enter confirms the name offered.
+    QTest::keyClick(f.window->nameEdit(), Qt::Key_Return);
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(f.window->list().topName[2], QStringLiteral("小明"));
+
+    // Typing replaces the name offered.
+    f.open(3, 850);
+    QTest::qWait(HighScoreWindow::keysIgnoredMs + 100);
+    QTest::keyClicks(f.window->nameEdit(), "Lea");
+    QCOMPARE(f.window->nameEdit()->text(), QStringLiteral("Lea"));
+
+    // With no player, the box starts empty and takes keys at once, as before.
+    Fixture plain;
+    QVERIFY(writeFile(plain.listFile(3), descendingList()));
+    plain.open(3, 800);
+    QCOMPARE(plain.window->nameEdit()->text(), QString());
+    QTest::keyClicks(plain.window->nameEdit(), "8");
+    QCOMPARE(plain.window->nameEdit()->text(), QStringLiteral("8"));
 }
 
 QTEST_MAIN(HighScoreWindowTest)

@@ -193,11 +193,14 @@ void MainWindowTest::planeAndMissileWaitHidden()
 void MainWindowTest::menuOffersTheModesUnchecked()
 {
     const QList<QAction *> menus = window->menuBar()->actions();
-    QCOMPARE(menus.size(), 4);
+    QCOMPARE(menus.size(), 5);
     QCOMPARE(menus[0]->text(), QStringLiteral("开始"));
     QCOMPARE(menus[1]->text(), QStringLiteral("视图"));
     QCOMPARE(menus[2]->text(), QStringLiteral("记录"));
-    QCOMPARE(menus[3]->text(), QStringLiteral("帮助"));
+    QCOMPARE(menus[3]->text(), QStringLiteral("玩家"));
+    QCOMPARE(menus[4]->text(), QStringLiteral("帮助"));
+    // No player added: the title is the game's own.
+    QCOMPARE(window->windowTitle(), QStringLiteral("Pelorin"));
 
     const QStringList captions{"演示", "10以内加法", "10以内减法", "20以内加法", "20以内减法"};
     const QList<QAction *> modes = menus[0]->menu()->actions();
