@@ -221,7 +221,13 @@ void MainWindowTest::menuOffersTheModesUnchecked()
     const QList<QAction *> record = menus[2]->menu()->actions();
     QCOMPARE(record, QList<QAction *>{action("practiceRecordAction")});
     QCOMPARE(record[0]->text(), QStringLiteral("练习记录"));
-    const QList<QAction *> help = menus[3]->menu()->actions();
+    // No player yet: adding one, and managing (nothing to manage).
+    const QList<QAction *> players = menus[3]->menu()->actions();
+    QCOMPARE(players, (QList<QAction *>{action("addPlayerAction"), action("managePlayersAction")}));
+    QCOMPARE(players[0]->text(), QStringLiteral("添加玩家…"));
+    QCOMPARE(players[1]->text(), QStringLiteral("管理玩家…"));
+    QVERIFY(!players[1]->isEnabled());
+    const QList<QAction *> help = menus[4]->menu()->actions();
     QCOMPARE(help.size(), 1);
     QCOMPARE(help[0]->text(), QStringLiteral("玩法"));
 }
