@@ -21,6 +21,11 @@ namespace {
 
 std::atomic<int> connectionsMade{0};
 
+QVariant orNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
+}
+
 // The files SQLite keeps beside a database while it is in use.
 const char *const companionSuffixes[] = {"-wal", "-shm", "-journal"};
 
@@ -363,19 +368,23 @@ bool PracticeDatabase::writePlane(qint64 *gameId, const GameRecord &game, const 
         }
         if (id == 0) {
             if (!run(QStringLiteral("INSERT INTO games (mode, started_at, duration_ms, score, right_answers, "
-                                    "wrong_keys, houses_lost, ending) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                    "wrong_keys, houses_lost, ending, uuid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {game.mode, game.startedAt, game.durationMs, game.score, game.rightAnswers, game.wrongKeys,
-                      game.housesLost, ending}))
+                      game.housesLost, ending, orNull(game.uuid)}))
                 return false;
             id = query.lastInsertId().toLongLong();
         }
         const QVariant answerMs = plane.answerMs ? QVariant(*plane.answerMs) : QVariant(QMetaType(QMetaType::LongLong));
         if (!run(QStringLiteral("INSERT INTO planes (game_id, number, question, answer, launched_at, answer_ms, "
-                                "crashed, wrong_keys) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                "crashed, wrong_keys, uuid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {id, plane.number, plane.question, plane.answer, plane.launchedAt, answerMs, plane.crashed ? 1 : 0,
-                  static_cast<int>(plane.wrongKeys.size())}))
+                  static_cast<int>(plane.wrongKeys.size()), orNull(plane.uuid)}))
             return false;
         const qint64 planeId = query.lastInsertId().toLongLong();
+        if (!game.classroomPlayer.isEmpty()
+            && !run(QStringLiteral("INSERT INTO classroom_outbox (plane_id, player) VALUES (?, ?)"),
+                    {planeId, game.classroomPlayer}))
+            return false;
         int number = 0;
         for (const WrongKeyRecord &key : plane.wrongKeys) {
             if (!run(QStringLiteral("INSERT INTO wrong_keys (plane_id, number, typed, after_ms) VALUES (?, ?, ?, ?)"),
@@ -401,7 +410,7 @@ bool PracticeDatabase::clear()
     QSqlDatabase database = connection();
     QSqlQuery query(database);
     bool ok = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    for (const char *table : {"wrong_keys", "planes", "games"}) {
+    for (const char *table : {"classroom_outbox", "wrong_keys", "planes", "games"}) {
         if (ok)
             ok = query.exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
     }

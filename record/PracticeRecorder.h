@@ -57,6 +57,13 @@ public:
     // to the practice time.
     void setPaused(bool paused);
 
+    // The child's id on the classroom server, or empty: the games started
+    // after this are also kept to be sent there.
+    void setClassroomPlayer(const QString &playerId);
+    // Called on the recorder's thread after a plane to be sent is written;
+    // set before the first game.
+    void setPlaneKeptForServer(std::function<void()> heard);
+
     // The window is closing: a game being played ends as closed, what is left
     // is written and the thread stops. Events after this are not recorded.
     void close();
@@ -93,6 +100,8 @@ private:
 
     std::function<QString()> folder_;
     Clock clock_;
+    QString classroomPlayer_;
+    std::function<void()> planeKeptForServer_;
     int busyTimeoutMs_;
 
     std::optional<OpenGame> game_;

@@ -24,6 +24,10 @@ struct GameRecord {
     int wrongKeys = 0;
     int housesLost = 0;
     GameEnding ending = GameEnding::StillPlaying;
+    // Made on this computer, so that a server never takes a game twice.
+    QString uuid;
+    // The child's id on the classroom server; empty when nothing is sent.
+    QString classroomPlayer;
 };
 
 struct WrongKeyRecord {
@@ -40,6 +44,7 @@ struct PlaneRecord {
     std::optional<qint64> answerMs;
     bool crashed = false;
     std::vector<WrongKeyRecord> wrongKeys;
+    QString uuid; // made on this computer, like the game's
 };
 
 } // namespace pelorin

@@ -52,6 +52,17 @@ const char *const wrongKeyDetail[] = {
          SELECT planes.id, counter.n FROM planes JOIN counter ON counter.n <= planes.wrong_keys)",
 };
 
+// Step 3: ids made on the computer for games and planes, and the planes
+// still to be sent to a classroom server. Older rows keep no id: they were
+// never meant for a server.
+const char *const classroomOutbox[] = {
+    "ALTER TABLE games ADD COLUMN uuid TEXT",
+    "ALTER TABLE planes ADD COLUMN uuid TEXT",
+    R"(CREATE TABLE classroom_outbox (
+         plane_id INTEGER PRIMARY KEY REFERENCES planes(id) ON DELETE CASCADE,
+         player TEXT NOT NULL))",
+};
+
 template <std::size_t count>
 QStringList statements(const char *const (&step)[count])
 {
@@ -68,6 +79,8 @@ QStringList step(int version)
         return statements(gamesAndPlanes);
     case 2:
         return statements(wrongKeyDetail);
+    case 3:
+        return statements(classroomOutbox);
     }
     return {};
 }
