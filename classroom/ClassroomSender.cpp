@@ -159,7 +159,7 @@ ClassroomSender::Worker::Sent ClassroomSender::Worker::send(const std::vector<Ou
     if (!plane.prepare(QStringLiteral(
             "INSERT INTO pelorin.planes (id, game_id, player_id, number, question, answer, launched_at, answer_ms, "
             "wrong_keys, wrong_typed, crashed, game_ms) VALUES (?::uuid, ?::uuid, ?::uuid, ?, ?, ?, "
-            "to_timestamp(? / 1000.0), ?, ?, string_to_array(?, chr(31)), ?, ?) ON CONFLICT (id) DO NOTHING")))
+            "to_timestamp(? / 1000.0), ?, ?, coalesce(string_to_array(?, chr(31)), '{}'), ?, ?) ON CONFLICT (id) DO NOTHING")))
         return failed(plane);
     for (const OutgoingPlane &sent : planes) {
         for (const QVariant &value : QVariantList{sent.gameUuid, sent.player, sent.mode, sent.gameStartedAt, computer_})

@@ -96,6 +96,8 @@ GRANT SELECT ON pelorin.schema_version TO pelorin_classroom, pelorin_teacher;
 -- not read the games (so the teacher's overview is the teacher's).
 GRANT SELECT ON pelorin.players TO pelorin_classroom;
 GRANT INSERT ON pelorin.games TO pelorin_classroom;
+-- ON CONFLICT (id) reads the id it compares, and nothing else.
+GRANT SELECT (id) ON pelorin.games TO pelorin_classroom;
 GRANT SELECT, INSERT ON pelorin.planes TO pelorin_classroom;
 
 -- The teacher reads everything and keeps the class list (removing a child
