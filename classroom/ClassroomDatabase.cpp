@@ -178,8 +178,10 @@ bool ClassroomDatabase::run(QSqlQuery &query, const QString &statement, const QV
 {
     if (!ready())
         return false;
-    bool ok = query.prepare(statement);
-    if (ok) {
+    // Statements without values go as they are: some (BEGIN) cannot be
+    // prepared.
+    bool ok = values.isEmpty() ? query.exec(statement) : query.prepare(statement);
+    if (ok && !values.isEmpty()) {
         for (const QVariant &value : values)
             query.addBindValue(value);
         ok = query.exec();
