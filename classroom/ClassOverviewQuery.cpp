@@ -26,17 +26,27 @@ GROUP BY g.player_id)";
 
 // A sum is learned when 2 of its last 3 tries were right, with no wrong key,
 // within the child's threshold. A plane still in the air when its game ended
-// is not a try.
+// is not a try. The child's sums are found by skipping through the index
+// planes_by_player, and each sum's last tries read from it: the cost follows
+// the number of (child, sum) pairs, not the length of the record.
 const char *const learnedSums = R"(
-SELECT player_id::text, question FROM (
-  SELECT p.player_id, p.question,
-         (p.wrong_keys = 0 AND NOT p.crashed AND p.answer_ms <= pl.fluent_ms) AS fluent,
-         row_number() OVER (PARTITION BY p.player_id, p.question ORDER BY p.launched_at DESC) AS n
-  FROM pelorin.planes p JOIN pelorin.players pl ON pl.id = p.player_id
-  WHERE p.wrong_keys > 0 OR p.crashed OR p.answer_ms IS NOT NULL) tries
-WHERE n <= 3
-GROUP BY player_id, question
-HAVING count(*) FILTER (WHERE fluent) >= 2)";
+WITH RECURSIVE pairs AS (
+  (SELECT player_id, question FROM pelorin.planes ORDER BY player_id, question LIMIT 1)
+  UNION ALL
+  SELECT next.player_id, next.question FROM pairs,
+    LATERAL (SELECT q.player_id, q.question FROM pelorin.planes q
+             WHERE (q.player_id, q.question) > (pairs.player_id, pairs.question)
+             ORDER BY q.player_id, q.question LIMIT 1) next
+)
+SELECT pairs.player_id::text, pairs.question
+FROM pairs JOIN pelorin.players pl ON pl.id = pairs.player_id
+CROSS JOIN LATERAL (
+  SELECT count(*) FILTER (WHERE t.wrong_keys = 0 AND NOT t.crashed AND t.answer_ms <= pl.fluent_ms) AS fluent
+  FROM (SELECT wrong_keys, crashed, answer_ms FROM pelorin.planes t
+        WHERE t.player_id = pairs.player_id AND t.question = pairs.question
+          AND (t.wrong_keys > 0 OR t.crashed OR t.answer_ms IS NOT NULL)
+        ORDER BY t.launched_at DESC LIMIT 3) t) last
+WHERE last.fluent >= 2)";
 
 const char *const recentMisses = R"(
 SELECT player_id::text, question, count(*), count(*) FILTER (WHERE wrong_keys > 0 OR crashed)

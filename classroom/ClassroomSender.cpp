@@ -7,6 +7,7 @@
 #include "LocalOutbox.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QSqlError>
@@ -139,6 +140,8 @@ void ClassroomSender::Worker::drain()
 
 ClassroomSender::Worker::Sent ClassroomSender::Worker::send(const std::vector<OutgoingPlane> &planes)
 {
+    QElapsedTimer took;
+    took.start();
     QSqlQuery query(server_.connection());
     QSqlQuery game(server_.connection());
     QSqlQuery plane(server_.connection());
@@ -185,6 +188,8 @@ ClassroomSender::Worker::Sent ClassroomSender::Worker::send(const std::vector<Ou
     }
     if (!query.exec(QStringLiteral("COMMIT")))
         return failed(query);
+    if (sender_->batchCommitted_)
+        sender_->batchCommitted_(took.nsecsElapsed() / 1000, static_cast<int>(planes.size()));
     return Sent::All;
 }
 
@@ -205,6 +210,11 @@ ClassroomSender::ClassroomSender(ClassroomConnection server, QString recordFile,
 ClassroomSender::~ClassroomSender()
 {
     stop();
+}
+
+void ClassroomSender::setBatchCommitted(std::function<void(qint64, int)> heard)
+{
+    batchCommitted_ = std::move(heard);
 }
 
 void ClassroomSender::start()

@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace pelorin {
@@ -40,6 +41,10 @@ public:
 
     // Starts the thread and sends what an earlier session left waiting.
     void start();
+    // For measurements: called on the sender's thread after each batch the
+    // server committed, with the time from BEGIN to COMMIT. Set before start().
+    void setBatchCommitted(std::function<void(qint64 microseconds, int planes)> heard);
+
     // A plane was kept for the server: send soon. Any thread may call this
     // (the recorder's does).
     void planeKept();
@@ -68,6 +73,7 @@ private:
     QString recordFile_;
     Timing timing_;
     QThread thread_;
+    std::function<void(qint64, int)> batchCommitted_;
     QMutex workerMutex_;
     Worker *worker_ = nullptr;
     std::atomic<int> waiting_{-1};

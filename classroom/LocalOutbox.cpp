@@ -57,18 +57,21 @@ bool LocalOutbox::open()
         detail_ = QStringLiteral("no record file yet");
         return false;
     }
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    database.setDatabaseName(file_);
-    if (!database.open()) {
+    int version = -1;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        database.setDatabaseName(file_);
+        if (database.open()) {
+            QSqlQuery(database).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs_));
+            version = schemaVersionOf(database);
+        }
         detail_ = database.lastError().text();
-        close();
-        return false;
     }
-    QSqlQuery query(database);
-    query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs_));
-    const int version = schemaVersionOf(database);
+    // A record being made or upgraded just now, or one of another version,
+    // is left to the recorder.
     if (version != PracticeSchema::currentVersion) {
-        detail_ = QStringLiteral("record schema version %1").arg(version);
+        if (version >= 0)
+            detail_ = QStringLiteral("record schema version %1").arg(version);
         close();
         return false;
     }
@@ -93,6 +96,7 @@ std::optional<std::vector<OutgoingPlane>> LocalOutbox::oldest(int limit)
     query.addBindValue(limit);
     if (!query.exec()) {
         detail_ = query.lastError().text();
+        query = QSqlQuery();
         close();
         return std::nullopt;
     }
@@ -141,6 +145,7 @@ bool LocalOutbox::remove(const std::vector<qint64> &localIds)
     if (!ok) {
         detail_ = query.lastError().text();
         query.exec(QStringLiteral("ROLLBACK"));
+        query = QSqlQuery();
         close();
     }
     return ok;
@@ -153,6 +158,7 @@ int LocalOutbox::count()
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     if (!query.exec(QStringLiteral("SELECT count(*) FROM classroom_outbox")) || !query.next()) {
         detail_ = query.lastError().text();
+        query = QSqlQuery();
         close();
         return -1;
     }
