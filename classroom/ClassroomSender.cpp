@@ -49,8 +49,12 @@ public:
 
     void wake()
     {
-        if (!retry_.isActive())
-            drain();
+        // A wait for the server is not cut short; a wait for the record is:
+        // the recorder has just written a plane in it.
+        if (retry_.isActive() && !waitingForRecord_)
+            return;
+        retry_.stop();
+        drain();
     }
 
 private:
@@ -69,6 +73,7 @@ private:
     int nextRetryMs_ = 0;
     // After a refused batch, planes go one at a time to find the one.
     bool oneByOne_ = false;
+    bool waitingForRecord_ = false;
 };
 
 void ClassroomSender::Worker::count()
@@ -87,10 +92,13 @@ void ClassroomSender::Worker::drain()
 {
     for (int turn = 0; turn < batchesPerTurn; ++turn) {
         const auto planes = outbox_.oldest(oneByOne_ ? 1 : sender_->timing_.batch);
+        waitingForRecord_ = !planes;
         if (!planes) {
-            // No record yet, or one this version does not write: nothing to send.
+            // No record yet, one being made, or one this version does not
+            // write: looked at again now and then, and when a plane is kept.
             sender_->publishWaiting(-1);
-            return backOff();
+            retry_.start(sender_->timing_.longestRetryMs);
+            return;
         }
         if (planes->empty()) {
             sender_->publishWaiting(0);

@@ -113,6 +113,27 @@ private slots:
         QCOMPARE(fixtures::serverCount(server_), 300);
     }
 
+    // A computer's first game: the sender started before there was a
+    // record, and the first planes go at once, not after a long wait.
+    void theFirstPlanesOfANewRecordGoAtOnce()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.path();
+        ClassroomSender sender(asRoom(), PracticeDatabase::fileIn(path), {1000, 60000, 50});
+        sender.start();
+        QTest::qWait(3300);
+        PracticeRecorder recorder([path] { return path; });
+        recorder.setPlaneKeptForServer([&sender] { sender.planeKept(); });
+        recorder.setClassroomPlayer(child_);
+        recorder.gameStarted(2);
+        recorder.planeLaunched("1+1", "2");
+        recorder.gameOver(0);
+        recorder.waitForWrites();
+        QTRY_COMPARE_WITH_TIMEOUT(sender.waiting(), 0, 1500);
+        QCOMPARE(fixtures::serverCount(server_), 1);
+        recorder.close();
+    }
+
     void serverStoppedMidGameQueuesThenEmpties()
     {
         Computer computer(asRoom(), child_);
