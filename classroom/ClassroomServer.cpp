@@ -105,17 +105,30 @@ std::optional<std::vector<ClassPlayer>> ClassroomServer::players()
     return players;
 }
 
-std::optional<std::vector<ClassroomTry>> ClassroomServer::history(const QString &playerId)
+std::optional<std::vector<ClassroomTry>> ClassroomServer::history(const QString &playerId, int triesPerSum)
 {
     if (!isUuid(playerId) || !connect().ready())
         return std::nullopt;
     QSqlQuery query(database_.connection());
     query.setForwardOnly(true);
-    const QString statement =
-        QStringLiteral("SELECT question, %1, wrong_keys, answer_ms, crashed FROM pelorin.planes "
-                       "WHERE player_id = ?::uuid ORDER BY launched_at DESC LIMIT ?")
-            .arg(QString::fromLatin1(epochMs).arg(QStringLiteral("launched_at")));
-    if (!settle(database_.run(query, statement, {playerId, maxTries})))
+    // The child's sums are found by skipping through planes_by_player, and
+    // each sum's latest tries read from it: the cost follows the sums, not
+    // the length of the child's record.
+    const QString statement = QStringLiteral(R"(
+WITH RECURSIVE sums AS (
+  (SELECT question FROM pelorin.planes WHERE player_id = ?::uuid ORDER BY question LIMIT 1)
+  UNION ALL
+  SELECT next.question FROM sums,
+    LATERAL (SELECT q.question FROM pelorin.planes q WHERE q.player_id = ?::uuid AND q.question > sums.question
+             ORDER BY q.question LIMIT 1) next
+)
+SELECT t.question, %1, t.wrong_keys, t.answer_ms, t.crashed
+FROM sums CROSS JOIN LATERAL (
+  SELECT * FROM pelorin.planes p WHERE p.player_id = ?::uuid AND p.question = sums.question
+  ORDER BY p.launched_at DESC LIMIT ?) t
+LIMIT ?)")
+                                  .arg(QString::fromLatin1(epochMs).arg(QStringLiteral("t.launched_at")));
+    if (!settle(database_.run(query, statement, {playerId, playerId, playerId, triesPerSum, maxTries})))
         return std::nullopt;
     std::vector<ClassroomTry> tries;
     while (query.next()) {
@@ -132,7 +145,8 @@ std::optional<std::vector<ClassroomTry>> ClassroomServer::history(const QString 
         if (ok && isSum(attempt.question))
             tries.push_back(std::move(attempt));
     }
-    std::reverse(tries.begin(), tries.end());
+    std::sort(tries.begin(), tries.end(),
+              [](const ClassroomTry &a, const ClassroomTry &b) { return a.launchedAtMs < b.launchedAtMs; });
     return tries;
 }
 

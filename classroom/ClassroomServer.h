@@ -52,8 +52,11 @@ public:
 
     // The class list, by name.
     std::optional<std::vector<ClassPlayer>> players();
-    // The child's tries, oldest first: the newest maxTries of them.
-    std::optional<std::vector<ClassroomTry>> history(const QString &playerId);
+    // The child's latest tries of each sum they have met, oldest first; at
+    // most maxTries in all. What fluency and the reviews need is in the last
+    // few tries of each sum.
+    static constexpr int defaultTriesPerSum = 20;
+    std::optional<std::vector<ClassroomTry>> history(const QString &playerId, int triesPerSum = defaultTriesPerSum);
 
     // The teacher's: all fail with NotTeacher for a classroom account.
     std::optional<ClassOverview> overview(const QDateTime &now);

@@ -231,6 +231,10 @@ private slots:
         QVERIFY(std::is_sorted(tries->cbegin(), tries->cend(),
                                [](const ClassroomTry &a, const ClassroomTry &b) { return a.launchedAtMs < b.launchedAtMs; }));
         QVERIFY(computerB.history(other)->empty());
+        // The latest try of each sum: the second game's twelve.
+        const auto latest = computerB.history(child, 1);
+        QCOMPARE(int(latest->size()), 12);
+        QCOMPARE(latest->front().wrongKeys, 0);
 
         ClassroomServer teacher(as(fixtures::teacher()));
         const auto overview = teacher.overview(now);
