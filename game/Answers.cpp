@@ -7,6 +7,8 @@ namespace pelorin {
 
 void GameRules::keyDown(int keyCode, int /*shift*/)
 {
+    if (held(HeldInput::Kind::Key, keyCode))
+        return;
     if (!state_.playing)
         return;
 

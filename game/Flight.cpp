@@ -7,6 +7,8 @@ namespace pelorin {
 
 void GameRules::flightTick()
 {
+    if (held(HeldInput::Kind::FlightTick))
+        return;
     ++state_.flightTicks;
     if (state_.targetColumn == state_.currentColumn) {
         // The ground test uses y before the step: 315 moves to 325 and
@@ -15,14 +17,20 @@ void GameRules::flightTick()
             state_.planeY += 10;
             view_.move(Element::Plane, state_.planeX, state_.planeY);
         } else if (!state_.missileFired) {
+            // The sequence's last step paints the plane, as a tick does.
             crashSequence();
+            return;
         }
         // Otherwise the plane has been answered and waits on the ground for
         // its missile.
     } else {
         movePlane();
     }
+    paintPlane();
+}
 
+void GameRules::paintPlane()
+{
     view_.clearPlayfield();
     if (state_.playing)
         view_.drawSprite(Sprite::Plane, static_cast<int>(state_.planeX) - 18, static_cast<int>(state_.planeY));
@@ -42,8 +50,6 @@ void GameRules::movePlane()
 
 void GameRules::crashSequence()
 {
-    const std::uint32_t game = state_.gamesStarted;
-
     practice_->planeCrashed(state_.targetColumn);
     // No key may match a crashed plane's answer.
     state_.expectedAnswer.clear();
@@ -54,20 +60,34 @@ void GameRules::crashSequence()
     // Not cleared first: the plane from the last tick stays under the explosion.
     view_.drawSprite(Sprite::Explosion, state_.columnWidth * state_.targetColumn, state_.groundY);
 
-    view_.pause(100);
-    view_.processEvents();
-    // A mode picked or the last life lost in the pause has replaced or ended
-    // this game; what is left of the sequence belongs to it no more.
-    if (!stillPlaying(game))
-        return;
-    view_.clearPlayfield();
-    view_.pause(100);
+    sequence_ = Sequence::Crash;
+    waitThen(Step::ClearCrash, 100);
+}
 
+void GameRules::clearCrash()
+{
+    letHeldInputsIn();
+    // A mode picked or the last life lost in the wait has replaced or ended
+    // this game; the tick still ends with the plane painted.
+    if (!goesOn(Sequence::Crash)) {
+        paintPlane();
+        return;
+    }
+    view_.clearPlayfield();
+    // What arrives in this wait is held until the sequence's end.
+    waitThen(Step::EndCrash, 100);
+}
+
+void GameRules::endCrash()
+{
+    sequence_ = Sequence::None;
     state_.houseDestroyed[state_.targetColumn] = true;
     if (anyHouseStanding())
         launchPlane();
     else
         endGame();
+    paintPlane();
+    letHeldInputsIn();
 }
 
 } // namespace pelorin

@@ -3,6 +3,7 @@
 
 #include "GameRules.h"
 
+#include "Modes.h"
 #include "ProblemSet.h"
 #include "TargetColumns.h"
 
@@ -17,18 +18,36 @@ PracticeListener &nobody()
     static NoPracticeListener listener;
     return listener;
 }
+
+class NoGameListener : public GameListener {
+public:
+    void gameStarted() override {}
+    void gameEnded() override {}
+};
+
+GameListener &noWindow()
+{
+    static NoGameListener listener;
+    return listener;
+}
 } // namespace
 
 GameRules::GameRules(ViewInterface &view, RandomSource &random)
     : view_(view)
     , random_(random)
     , practice_(&nobody())
+    , games_(&noWindow())
 {
 }
 
 void GameRules::setPracticeListener(PracticeListener *listener)
 {
     practice_ = listener ? listener : &nobody();
+}
+
+void GameRules::setGameListener(GameListener *listener)
+{
+    games_ = listener ? listener : &noWindow();
 }
 
 void GameRules::setStartupValues()
@@ -52,7 +71,9 @@ void GameRules::setStartupValues()
 
 void GameRules::pickMode(int index)
 {
-    if (index < 1 || index > 5)
+    if (held(HeldInput::Kind::ModePick, index))
+        return;
+    if (!findMode(index))
         return;
     view_.setModeChecked(state_.mode, false);
     state_.mode = static_cast<std::int16_t>(index);
@@ -65,7 +86,8 @@ void GameRules::startGame()
     if (state_.playing)
         practice_->gameAbandoned();
     practice_->gameStarted(state_.mode);
-    ++state_.gamesStarted;
+    // A crash or hit sequence of the game replaced goes no further.
+    sequence_ = Sequence::None;
     // A missile still flying from the last game would shoot down the new
     // game's first plane unanswered.
     view_.setTimerEnabled(Timer::Missile, false);
@@ -92,13 +114,13 @@ void GameRules::startGame()
 
     parseProblems(problemsForMode(state_.mode), state_);
 
-    // A game started inside a crash or hit pause must not inherit that
-    // sequence's explosion.
+    // A game started in a crash or hit sequence must not inherit its explosion.
     view_.clearPlayfield();
     launchPlane();
 
     view_.focusTopBarAndPreviewKeys();
     view_.setTimerEnabled(Timer::Flight, true);
+    games_->gameStarted();
 }
 
 void GameRules::launchPlane()
@@ -138,6 +160,7 @@ void GameRules::endGame()
 {
     view_.setTimerEnabled(Timer::Flight, false);
     state_.playing = false;
+    sequence_ = Sequence::None;
     // Without this a missile in flight would go on to launch a plane after
     // the game, and the high-score window would open a second time.
     view_.setTimerEnabled(Timer::Missile, false);
@@ -148,6 +171,7 @@ void GameRules::endGame()
 
     practice_->gameOver(state_.score);
     view_.showHighScores(state_.mode, state_.score);
+    games_->gameEnded();
 }
 
 bool GameRules::anyHouseStanding() const
@@ -157,11 +181,6 @@ bool GameRules::anyHouseStanding() const
             return true;
     }
     return false;
-}
-
-bool GameRules::stillPlaying(std::uint32_t game) const
-{
-    return state_.playing && state_.gamesStarted == game;
 }
 
 void GameRules::setTypedText(std::string text)

@@ -3,19 +3,23 @@
 
 #pragma once
 
+#include "GameListener.h"
 #include "GameState.h"
 #include "PracticeListener.h"
 #include "RandomSource.h"
 #include "ViewInterface.h"
 
 #include <cstdint>
+#include <deque>
 
 namespace pelorin {
 
 // The game's rules: a mode picked from the menu, the planes' flight and crash,
 // the missile, typed answers and scoring. Every handler runs on the window's
-// one event thread; the crash and hit sequences pause and let events run
-// inside them, so a handler may be entered again from within another.
+// one event thread and returns at once. The crash and hit sequences are
+// steps with a wait before each (sequenceStep); a mode, key or tick that
+// arrives during a wait is held, and handled at the step where the sequence
+// lets events in, in the state the game is in there.
 class GameRules {
 public:
     GameRules(ViewInterface &view, RandomSource &random);
@@ -25,9 +29,6 @@ public:
 
     // Menu "开始": mode 1 to 5.
     void pickMode(int index);
-    void startGame();
-    void launchPlane();
-    void endGame();
 
     // The flight tick.
     void flightTick();
@@ -41,9 +42,14 @@ public:
     // numbers (window/KeyCodes). shift is unused.
     void keyDown(int keyCode, int shift);
 
+    // The next step of a crash or hit sequence, once its wait is over.
+    void sequenceStep();
+
     // Who hears what happens in the games, for the practice record; nobody
     // until one is set. The listener must outlive the rules or be unset.
     void setPracticeListener(PracticeListener *listener);
+    // Who hears games start and end: the window. Nobody until one is set.
+    void setGameListener(GameListener *listener);
 
     const GameState &state() const { return state_; }
     // For tests that set up a position directly.
@@ -54,19 +60,50 @@ public:
     static constexpr int missileInterval = 1;
 
 private:
+    // Something that arrived while a sequence waited.
+    struct HeldInput {
+        enum class Kind { ModePick, Key, FlightTick, MissileTick };
+        Kind kind;
+        int value = 0; // the mode or the key code
+    };
+    enum class Sequence { None, Crash, Hit };
+    // The step after a wait: the explosion cleared away, or the sequence's end.
+    enum class Step { None, ClearCrash, EndCrash, ClearHit, EndHit };
+
+    void startGame();
+    void launchPlane();
+    void endGame();
+
     void movePlane();
+    // The end of every flight tick: the plane painted where it now is.
+    void paintPlane();
     void crashSequence();
+    void clearCrash();
+    void endCrash();
     void hitSequence();
+    void clearHit();
+    void endHit();
     bool anyHouseStanding() const;
-    // True while the game that was running when a sequence began is still the
-    // one being played.
-    bool stillPlaying(std::uint32_t game) const;
     void setTypedText(std::string text);
+
+    // True, and the input kept for later, while a sequence waits.
+    bool held(HeldInput::Kind kind, int value = 0);
+    // Handles what was held, in order of arrival, until a sequence waits again.
+    void letHeldInputsIn();
+    void waitThen(Step step, int milliseconds);
+    // False once a new game, the game's end or another sequence has taken
+    // the place of this sequence.
+    bool goesOn(Sequence sequence) const;
 
     ViewInterface &view_;
     RandomSource &random_;
     PracticeListener *practice_;
+    GameListener *games_;
     GameState state_;
+
+    Sequence sequence_ = Sequence::None;
+    Step nextStep_ = Step::None;
+    std::deque<HeldInput> held_;
 };
 
 } // namespace pelorin

@@ -66,10 +66,6 @@ struct GameState {
     // Digits typed so far for the current plane; never shown on screen.
     std::string typedDigits;
     int flightInterval = 0;
-
-    // Counts games started, so that a crash or hit sequence can tell whether
-    // a new game began while it paused.
-    std::uint32_t gamesStarted = 0;
 };
 
 } // namespace pelorin

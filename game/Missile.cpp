@@ -13,6 +13,8 @@ void GameRules::fireMissile()
 
 void GameRules::missileTick()
 {
+    if (held(HeldInput::Kind::MissileTick))
+        return;
     state_.missileY -= 20;
     state_.missileX = state_.planeX;
     view_.move(Element::Missile, state_.missileX, state_.missileY);
@@ -23,8 +25,6 @@ void GameRules::missileTick()
 
 void GameRules::hitSequence()
 {
-    const std::uint32_t game = state_.gamesStarted;
-
     view_.setVisible(Element::Missile, 0, false);
     view_.setVisible(Element::Plane, 0, false);
     view_.setTimerEnabled(Timer::Missile, false);
@@ -33,16 +33,25 @@ void GameRules::hitSequence()
     // At the left edge of the column the plane is over, not at the plane's x.
     view_.drawSprite(Sprite::Explosion, state_.columnWidth * state_.currentColumn, static_cast<int>(state_.missileY));
 
-    view_.pause(50);
-    view_.processEvents();
-    if (!stillPlaying(game))
+    sequence_ = Sequence::Hit;
+    waitThen(Step::ClearHit, 50);
+}
+
+void GameRules::clearHit()
+{
+    letHeldInputsIn();
+    if (!goesOn(Sequence::Hit))
         return;
     view_.clearPlayfield();
-    view_.pause(200);
-    view_.processEvents();
-    if (!stillPlaying(game))
-        return;
+    waitThen(Step::EndHit, 200);
+}
 
+void GameRules::endHit()
+{
+    letHeldInputsIn();
+    if (!goesOn(Sequence::Hit))
+        return;
+    sequence_ = Sequence::None;
     launchPlane();
 }
 

@@ -48,10 +48,11 @@ public:
 
     virtual void playSound(Sound sound) = 0;
 
-    // Blocks the event thread; then lets the window handle pending events and
-    // repaint. Key presses and menu picks may run inside processEvents().
-    virtual void pause(int milliseconds) = 0;
-    virtual void processEvents() = 0;
+    // A crash or hit sequence waits: the window calls the rules'
+    // sequenceStep() once, `milliseconds` from now, and handles other events
+    // meanwhile. The window's own pause holds the wait too, with the time
+    // still to go.
+    virtual void waitForSequenceStep(int milliseconds) = 0;
 
     virtual void showHighScores(int mode, std::int32_t newScore) = 0;
 };

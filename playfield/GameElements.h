@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/Modes.h"
 #include "playfield/Playfield.h"
 
 #include <array>
@@ -19,7 +20,6 @@ class ScaledLayout;
 
 // The main window's elements that the rules act on; the window lays them out.
 struct GameElements {
-    static constexpr int modeCount = 5;
     static constexpr int lifeBallCount = 5;
 
     QWidget *window = nullptr;

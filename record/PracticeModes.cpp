@@ -3,22 +3,16 @@
 
 #include "PracticeModes.h"
 
+#include "game/Modes.h"
+
+#include <QCoreApplication>
+
 namespace pelorin {
 
 QString modeName(int mode)
 {
-    switch (mode) {
-    case 1:
-        return QStringLiteral("演示");
-    case 2:
-        return QStringLiteral("10以内加法");
-    case 3:
-        return QStringLiteral("10以内减法");
-    case 4:
-        return QStringLiteral("20以内加法");
-    case 5:
-        return QStringLiteral("20以内减法");
-    }
+    if (const Mode *found = findMode(mode))
+        return QCoreApplication::translate("Modes", found->name);
     return QString::number(mode);
 }
 

@@ -7,9 +7,7 @@
 
 namespace pelorin {
 
-inline constexpr int practiceModes = 5;
-
-// The modes as the menu "开始" names them: 1 to 5.
+// A mode as the menu "开始" names it; a number that names no mode, as a number.
 QString modeName(int mode);
 
 } // namespace pelorin

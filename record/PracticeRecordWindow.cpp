@@ -5,6 +5,7 @@
 
 #include "PracticeCharts.h"
 #include "PracticeModes.h"
+#include "game/Modes.h"
 #include "PracticeRecorder.h"
 #include "look/WindowFont.h"
 
@@ -114,8 +115,8 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     top->addWidget(new QLabel(QStringLiteral("玩法：")));
     modeChooser_ = new QComboBox;
     modeChooser_->setObjectName(QStringLiteral("modeChooser"));
-    for (int mode = 1; mode <= practiceModes; ++mode)
-        modeChooser_->addItem(modeName(mode), mode);
+    for (const Mode &mode : modes)
+        modeChooser_->addItem(modeName(mode.number), mode.number);
     top->addWidget(modeChooser_);
     top->addStretch();
     totals_ = new QLabel;
@@ -230,7 +231,7 @@ void PracticeRecordWindow::open()
     if (!modeChosen_) {
         modeChosen_ = true;
         const int latest = recorder_.latestMode();
-        if (latest >= 1 && latest <= practiceModes && modeChooser_->currentIndex() != latest - 1) {
+        if (findMode(latest) && modeChooser_->currentIndex() != latest - 1) {
             modeChooser_->setCurrentIndex(latest - 1); // refreshes
         } else {
             refresh();

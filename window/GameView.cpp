@@ -8,9 +8,9 @@
 #include "zoom/ScaledLayout.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
-#include <QThread>
+
+#include <algorithm>
 
 namespace pelorin {
 
@@ -18,6 +18,8 @@ GameView::GameView(const GameElements &elements, ShowHighScores showHighScores)
     : elements_(elements)
     , showHighScores_(std::move(showHighScores))
 {
+    sequenceTimer_.setSingleShot(true);
+    sequenceTimer_.setTimerType(Qt::PreciseTimer);
 }
 
 void GameView::loadSprites()
@@ -84,7 +86,7 @@ void GameView::setCaption(Caption caption, const std::string &text)
 
 void GameView::setModeChecked(int mode, bool checked)
 {
-    if (mode >= 1 && mode <= GameElements::modeCount)
+    if (findMode(mode))
         elements_.modeActions[mode]->setChecked(checked);
 }
 
@@ -96,9 +98,17 @@ void GameView::setTimerEnabled(Timer which, bool enabled)
 
 void GameView::setPaused(bool paused)
 {
+    if (paused && sequenceTimer_.isActive()) {
+        sequenceLeft_ = std::max(0, sequenceTimer_.remainingTime());
+        sequenceTimer_.stop();
+    }
     paused_ = paused;
     applyTimer(Timer::Flight);
     applyTimer(Timer::Missile);
+    if (!paused_ && sequenceLeft_) {
+        sequenceTimer_.start(*sequenceLeft_);
+        sequenceLeft_.reset();
+    }
 }
 
 void GameView::applyTimer(Timer which)
@@ -132,16 +142,12 @@ void GameView::playSound(Sound sound)
     sound_.play(sound);
 }
 
-void GameView::pause(int milliseconds)
+void GameView::waitForSequenceStep(int milliseconds)
 {
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
-}
-
-void GameView::processEvents()
-{
-    QCoreApplication::processEvents();
-    // Show what the sequence has painted before it pauses again.
-    elements_.window->repaint();
+    if (paused_)
+        sequenceLeft_ = milliseconds;
+    else
+        sequenceTimer_.start(milliseconds);
 }
 
 void GameView::showHighScores(int mode, std::int32_t newScore)

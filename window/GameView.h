@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -23,7 +24,8 @@ class PictureBox;
 
 // Carries out the rules' view operations on the main window's elements: what
 // is shown and where, captions, the two timers, the sprites painted on the
-// playfield, sounds, pauses, and the top ten at the end of a game.
+// playfield, sounds, the waits of a sequence, and the top ten at the end of
+// a game.
 class GameView : public ViewInterface {
 public:
     using ShowHighScores = std::function<void(int mode, std::int32_t newScore)>;
@@ -40,19 +42,21 @@ public:
     void clearPlayfield() override;
     void drawSprite(Sprite sprite, int x, int y) override;
     void playSound(Sound sound) override;
-    void pause(int milliseconds) override;
-    void processEvents() override;
+    void waitForSequenceStep(int milliseconds) override;
     void showHighScores(int mode, std::int32_t newScore) override;
 
     // The pictures of the plane and the explosion, loaded with the window.
     void loadSprites();
 
     // A paused game's timers stand still; the rules may still switch them,
-    // and they run as the rules left them once the game resumes.
+    // and they run as the rules left them once the game resumes. A
+    // sequence's wait goes on with the time it still had.
     void setPaused(bool paused);
     bool paused() const { return paused_; }
 
     TickTimer &timer(Timer which) { return which == Timer::Flight ? flightTimer_ : missileTimer_; }
+    // Fires once at the end of each wait of a crash or hit sequence.
+    QTimer &sequenceTimer() { return sequenceTimer_; }
     SoundPlayer &soundPlayer() { return sound_; }
 
 private:
@@ -67,6 +71,9 @@ private:
     // What the rules asked of each timer: flight, missile.
     std::array<bool, 2> timerWanted_{};
     bool paused_ = false;
+    QTimer sequenceTimer_;
+    // What a pause left of a sequence's wait.
+    std::optional<int> sequenceLeft_;
     SoundPlayer sound_;
 };
 

@@ -30,14 +30,6 @@
 
 namespace pelorin {
 
-namespace {
-
-const char *const modeCaptions[GameElements::modeCount + 1] = {
-    nullptr, "演示", "10以内加法", "10以内减法", "20以内加法", "20以内减法",
-};
-
-} // namespace
-
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     // The record keeps to the top-ten lists' folder. It is chosen, and the
@@ -49,6 +41,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     rules_.setPracticeListener(recorder_.get());
+    rules_.setGameListener(this);
     elements_.window = this;
     elements_.layout = &layout_;
     createElements();
@@ -82,14 +75,9 @@ void MainWindow::createElements()
     pauseOverlay_ = new PauseOverlay(elements_.playfield);
     connect(pauseOverlay_, &PauseOverlay::clicked, this, &MainWindow::resumeGame);
 
-    connect(&view_.timer(Timer::Flight), &QTimer::timeout, this, [this] {
-        rules_.flightTick();
-        afterRules();
-    });
-    connect(&view_.timer(Timer::Missile), &QTimer::timeout, this, [this] {
-        rules_.missileTick();
-        afterRules();
-    });
+    connect(&view_.timer(Timer::Flight), &QTimer::timeout, this, [this] { rules_.flightTick(); });
+    connect(&view_.timer(Timer::Missile), &QTimer::timeout, this, [this] { rules_.missileTick(); });
+    connect(&view_.sequenceTimer(), &QTimer::timeout, this, [this] { rules_.sequenceStep(); });
 }
 
 void MainWindow::createMenu()
@@ -103,8 +91,9 @@ void MainWindow::createMenu()
 
     startMenu_ = menuBar()->addMenu(QStringLiteral("开始"));
     startMenu_->setObjectName(QStringLiteral("startMenu"));
-    for (int mode = 1; mode <= GameElements::modeCount; ++mode) {
-        QAction *item = startMenu_->addAction(QString::fromUtf8(modeCaptions[mode]));
+    for (const Mode &each : modes) {
+        const int mode = each.number;
+        QAction *item = startMenu_->addAction(QCoreApplication::translate("Modes", each.name));
         item->setObjectName(QStringLiteral("modeAction%1").arg(mode));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, mode] { pickMode(mode); });
@@ -239,6 +228,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     view_.timer(Timer::Flight).stop();
     view_.timer(Timer::Missile).stop();
+    view_.sequenceTimer().stop();
     // A game being played is recorded up to here before the program ends.
     recorder_->close();
     event->accept();
@@ -289,12 +279,15 @@ void MainWindow::setPaused(bool paused)
         pauseOverlay_->raise();
 }
 
-void MainWindow::afterRules()
+void MainWindow::gameStarted()
 {
-    const bool playing = rules_.state().playing;
-    pauseAction_->setEnabled(playing);
-    // A game that ended inside a sequence is not left paused.
-    if (!playing && paused())
+    pauseAction_->setEnabled(true);
+}
+
+void MainWindow::gameEnded()
+{
+    pauseAction_->setEnabled(false);
+    if (paused())
         setPaused(false);
 }
 
@@ -303,7 +296,6 @@ void MainWindow::pickMode(int mode)
     // A new game always starts running.
     setPaused(false);
     rules_.pickMode(mode);
-    afterRules();
 }
 
 void MainWindow::openHowToPlay()
@@ -346,7 +338,6 @@ HowToPlayWindow &MainWindow::helpWindow()
 void MainWindow::keyDown(int keyCode, int shift)
 {
     rules_.keyDown(keyCode, shift);
-    afterRules();
 }
 
 void MainWindow::showHighScores(int mode, std::int32_t newScore)

@@ -29,7 +29,7 @@ class PracticeRecordWindow;
 // score, and the playfield with the houses, the plane and the missile. It
 // lays these out, hands every key of the window to the rules, and opens the
 // top ten and the how-to-play window.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private GameListener {
     Q_OBJECT
 public:
     // Where the window is placed on the screen.
@@ -77,9 +77,9 @@ private:
     void showHighScores(int mode, std::int32_t newScore);
     void setPaused(bool paused);
     void placeFrame();
-    // Called after the rules have handled an event: the pause item follows
-    // whether a game is running.
-    void afterRules();
+    // The pause item follows whether a game is running.
+    void gameStarted() override;
+    void gameEnded() override;
     // A key while paused resumes and goes no further; so do its repeats.
     bool handleKeyWhilePaused(const QKeyEvent &key);
 

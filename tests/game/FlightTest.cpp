@@ -56,24 +56,30 @@ TEST_F(Flight, CrossingThenDescendingAlongItsPath)
     EXPECT_EQ(view.playfield, (std::vector<SpriteDraw>{{Sprite::Plane, 82, 40}}));
 }
 
-TEST_F(Flight, TheCrashSequenceInOrder)
+TEST_F(Flight, TheCrashSequenceStepByStep)
 {
     startGame(2, 0, "1+1");
     tick(32);
-    const int clearsBefore = view.clears;
     nextQuestion("2+2");
-    view.onProcessEvents = [&] {
-        // The explosion is painted over the plane of the last tick.
-        EXPECT_EQ(view.playfield, (std::vector<SpriteDraw>{{Sprite::Plane, -18, 320}, {Sprite::Explosion, 0, 320}}));
-        EXPECT_FALSE(view.visible(Element::House, 0));
-        EXPECT_FALSE(view.visible(Element::Plane));
-        EXPECT_FALSE(view.timer(Timer::Flight));
-    };
-    tick();
-    EXPECT_EQ(view.pauses, (std::vector<int>{100, 100}));
-    EXPECT_EQ(view.eventRounds, 1);
-    EXPECT_GE(view.clears, clearsBefore + 2);
-    // The next plane is launched and drawn at its start.
+    rules.flightTick();
+    // The explosion, painted over the plane of the last tick, for 100 ms.
+    EXPECT_EQ(view.playfield, (std::vector<SpriteDraw>{{Sprite::Plane, -18, 320}, {Sprite::Explosion, 0, 320}}));
+    EXPECT_FALSE(view.visible(Element::House, 0));
+    EXPECT_FALSE(view.visible(Element::Plane));
+    EXPECT_FALSE(view.timer(Timer::Flight));
+    EXPECT_EQ(view.waits, std::vector<int>{100});
+
+    // Then the background alone for another 100 ms.
+    ASSERT_TRUE(waitEnds());
+    EXPECT_TRUE(view.playfield.empty());
+    EXPECT_EQ(view.waits, (std::vector<int>{100, 100}));
+    EXPECT_FALSE(state().houseDestroyed[0]);
+
+    // Then the house is gone for good, and the next plane is launched and
+    // drawn at its start.
+    ASSERT_TRUE(waitEnds());
+    EXPECT_FALSE(view.waiting);
+    EXPECT_TRUE(state().houseDestroyed[0]);
     EXPECT_EQ(state().expectedAnswer, "4");
     EXPECT_TRUE(view.visible(Element::Plane));
     EXPECT_TRUE(view.timer(Timer::Flight));

@@ -29,17 +29,21 @@ TEST_F(Missile, FollowsThePlaneAndExplodesAtTheColumnEdge)
     EXPECT_EQ(view.positions[Element::Missile], (std::pair{70.0f, 300.0f}));
 
     nextQuestion("1+2");
-    std::vector<SpriteDraw> explosion;
-    view.onProcessEvents = [&] {
-        if (explosion.empty())
-            explosion = view.playfield;
-    };
-    EXPECT_EQ(missileTicksUntilHit(), 13); // 14 in all, at y = 40
-    EXPECT_EQ(explosion, (std::vector<SpriteDraw>{{Sprite::Explosion, 50, 40}}));
-    EXPECT_EQ(view.pauses, (std::vector<int>{50, 200}));
-    EXPECT_EQ(view.eventRounds, 2);
+    EXPECT_EQ(missileTicksUntilTheExplosion(), 13); // 14 in all, at y = 40
+    // The explosion alone for 50 ms...
+    EXPECT_EQ(view.playfield, (std::vector<SpriteDraw>{{Sprite::Explosion, 50, 40}}));
     EXPECT_FALSE(view.visible(Element::Missile));
-    // The next plane is on its way, and no sound played for the hit itself.
+    EXPECT_FALSE(view.visible(Element::Plane));
+    EXPECT_FALSE(view.timer(Timer::Flight));
+    EXPECT_EQ(view.waits, std::vector<int>{50});
+    // ...then the background for 200 ms, the answered plane's answer still held...
+    ASSERT_TRUE(waitEnds());
+    EXPECT_TRUE(view.playfield.empty());
+    EXPECT_EQ(view.waits, (std::vector<int>{50, 200}));
+    EXPECT_EQ(state().expectedAnswer, "2");
+    // ...then the next plane is on its way, and no sound played for the hit itself.
+    ASSERT_TRUE(waitEnds());
+    EXPECT_FALSE(view.waiting);
     EXPECT_EQ(state().expectedAnswer, "3");
     EXPECT_TRUE(view.timer(Timer::Flight));
     EXPECT_EQ(view.sounds, std::vector<Sound>{Sound::RightAnswer});

@@ -94,22 +94,43 @@ TEST_F(PracticeEvents, AGameAbandonedByANewGame)
                                        "launched 11-3=8"}));
 }
 
-TEST_F(PracticeEvents, AGameAbandonedInTheCrashPause)
+// A wrong key and a mode picked while the crash shows its explosion are
+// heard once the explosion has been shown: the old game's sequence stops
+// there, with no plane of its own after the crash.
+TEST_F(PracticeEvents, AGameAbandonedInTheCrashsFirstWait)
 {
     flyToTheCrash(2, "1+1");
+    rules.flightTick();
+    press(keyShift);
     random.addShuffleStartingWith(7);
     random.addProblemPick(problemIndex(3, "9-4"), problemCount(3));
-    view.onProcessEvents = [this, done = false]() mutable {
-        if (!done) {
-            done = true;
-            rules.pickMode(3);
-        }
-    };
-    tick();
+    rules.pickMode(3);
+    EXPECT_EQ(listener.events, (Events{"started 2", "launched 1+1=2", "crashed 0"}));
 
-    // The old game's sequence stops: no plane of its own after the crash.
-    EXPECT_EQ(listener.events, (Events{"started 2", "launched 1+1=2", "crashed 0", "abandoned", "started 3",
-                                       "launched 9-4=5"}));
+    sequenceRunsOut();
+    EXPECT_EQ(listener.events, (Events{"started 2", "launched 1+1=2", "crashed 0", "wrong -32", "abandoned",
+                                       "started 3", "launched 9-4=5"}));
+    EXPECT_EQ(view.waits, std::vector<int>{100});
+}
+
+// In the crash's second wait they are heard at its end, after the old game's
+// next plane is launched.
+TEST_F(PracticeEvents, AGameAbandonedInTheCrashsSecondWait)
+{
+    flyToTheCrash(2, "1+1");
+    nextPlaneAt(3, "2+3");
+    rules.flightTick();
+    ASSERT_TRUE(waitEnds());
+    press(keyShift);
+    random.addShuffleStartingWith(7);
+    random.addProblemPick(problemIndex(3, "9-4"), problemCount(3));
+    rules.pickMode(3);
+    EXPECT_EQ(listener.events, (Events{"started 2", "launched 1+1=2", "crashed 0"}));
+
+    sequenceRunsOut();
+    EXPECT_EQ(listener.events, (Events{"started 2", "launched 1+1=2", "crashed 0", "launched 2+3=5", "wrong -32",
+                                       "abandoned", "started 3", "launched 9-4=5"}));
+    EXPECT_EQ(view.waits, (std::vector<int>{100, 100}));
 }
 
 TEST_F(PracticeEvents, ANewGameAfterAGameOverIsNoAbandonment)

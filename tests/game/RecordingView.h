@@ -6,7 +6,6 @@
 #include "game/ViewInterface.h"
 
 #include <array>
-#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -22,9 +21,9 @@ struct SpriteDraw {
 };
 
 // A view that remembers what the rules made of it: what is shown, the
-// captions, the timers, the sprites painted since the last clear, the sounds.
-// onProcessEvents runs inside processEvents(), where a real window would run
-// queued key presses and menu picks.
+// captions, the timers, the sprites painted since the last clear, the sounds,
+// and the waits of a sequence. A wait lasts until the test ends it
+// (RulesFixture::waitEnds).
 class RecordingView : public ViewInterface {
 public:
     void setVisible(Element element, int index, bool visible) override
@@ -51,12 +50,10 @@ public:
 
     void playSound(Sound sound) override { sounds.push_back(sound); }
 
-    void pause(int milliseconds) override { pauses.push_back(milliseconds); }
-    void processEvents() override
+    void waitForSequenceStep(int milliseconds) override
     {
-        ++eventRounds;
-        if (onProcessEvents)
-            onProcessEvents();
+        waits.push_back(milliseconds);
+        waiting = true;
     }
 
     void showHighScores(int mode, std::int32_t newScore) override { highScores.emplace_back(mode, newScore); }
@@ -85,10 +82,10 @@ public:
     std::vector<SpriteDraw> playfield; // painted since the last clear
     std::vector<int> houseHides;
     std::vector<Sound> sounds;
-    std::vector<int> pauses;
-    int eventRounds = 0;
+    std::vector<int> waits;
+    // A sequence waits for its next step.
+    bool waiting = false;
     std::vector<std::pair<int, std::int32_t>> highScores;
-    std::function<void()> onProcessEvents;
 
 private:
     static int index(Timer t) { return t == Timer::Flight ? 0 : 1; }

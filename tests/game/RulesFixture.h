@@ -74,14 +74,34 @@ protected:
         for (const char c : digits)
             press(keyDigit(c - '0'));
     }
+    // Flight ticks; a crash sequence one of them begins runs to its end.
     void tick(int count = 1)
     {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             rules.flightTick();
+            sequenceRunsOut();
+        }
+    }
+    // The wait of a sequence ends, and its next step runs; false if nothing
+    // waits.
+    bool waitEnds()
+    {
+        if (!view.waiting)
+            return false;
+        view.waiting = false;
+        rules.sequenceStep();
+        return true;
+    }
+    // Every wait ends with nothing arriving in it.
+    void sequenceRunsOut()
+    {
+        while (waitEnds()) {
+        }
     }
     // Missile ticks, while the missile timer runs, until the hit sequence
-    // stops it; -1 if it never ran or never hit.
-    int missileTicksUntilHit(int limit = 100)
+    // begins and stops it: the explosion is shown, and the sequence waits.
+    // -1 if the missile never ran or never hit.
+    int missileTicksUntilTheExplosion(int limit = 100)
     {
         if (!view.timer(Timer::Missile))
             return -1;
@@ -91,6 +111,13 @@ protected:
                 return n;
         }
         return -1;
+    }
+    // The same, and the hit sequence then runs to its end.
+    int missileTicksUntilHit(int limit = 100)
+    {
+        const int ticks = missileTicksUntilTheExplosion(limit);
+        sequenceRunsOut();
+        return ticks;
     }
 
     const GameState &state() const { return rules.state(); }

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Pelorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The crash and hit sequences pause and let queued events run inside them.
-// These tests run keys and menu picks in those pauses, as a child would.
+// The crash and hit sequences wait between their steps. Keys, menu picks and
+// ticks that arrive in a wait are held, and handled where the sequence lets
+// events in: after its first wait, after the hit's second, and after the
+// crash's end. These tests send them in the waits, as a child would.
 #include "RulesFixture.h"
 
 using namespace pelorin;
@@ -18,15 +20,23 @@ protected:
         startGame(mode, 0, question);
         tick(32);
     }
-    // Runs `events` in the first event round of the next sequence only.
-    void inThePause(std::function<void()> events)
+    // Sends `inputs` in the first wait of the sequence just begun, finds
+    // that nothing has happened to them yet, and lets every wait end.
+    void inTheFirstWait(const std::function<void()> &inputs)
     {
-        view.onProcessEvents = [this, events, done = false]() mutable {
-            if (done)
-                return;
-            done = true;
-            events();
-        };
+        ASSERT_TRUE(view.waiting);
+        const GameState before = state();
+        const std::vector<Sound> sounds = view.sounds;
+        const int clears = view.clears;
+        inputs();
+        EXPECT_EQ(state().mode, before.mode);
+        EXPECT_EQ(state().lastLifeIndex, before.lastLifeIndex);
+        EXPECT_EQ(state().typedDigits, before.typedDigits);
+        EXPECT_EQ(state().score, before.score);
+        EXPECT_EQ(state().flightTicks, before.flightTicks);
+        EXPECT_EQ(view.sounds, sounds);
+        EXPECT_EQ(view.clears, clears);
+        sequenceRunsOut();
     }
     void loseLives(int count)
     {
@@ -60,11 +70,13 @@ TEST_F(Sequences, NoPlaneAfterTheLastLifeIsLostInACrashPause)
 {
     flyToTheCrash();
     loseLives(4);
-    inThePause([&] { loseLives(1); });
-    tick();
+    rules.flightTick();
+    inTheFirstWait([&] { loseLives(1); });
 
     expectOverWithNothingFlying();
     EXPECT_EQ(view.houseHides, std::vector<int>{0});
+    EXPECT_FALSE(state().houseDestroyed[0]);
+    EXPECT_EQ(view.waits, std::vector<int>{100});
 }
 
 TEST_F(Sequences, NoPlaneAfterTheLastLifeIsLostInAHitPause)
@@ -72,17 +84,18 @@ TEST_F(Sequences, NoPlaneAfterTheLastLifeIsLostInAHitPause)
     startGame(2, 11, "1+1");
     loseLives(4);
     type("2");
-    inThePause([&] { loseLives(1); });
-    missileTicksUntilHit();
+    missileTicksUntilTheExplosion();
+    inTheFirstWait([&] { loseLives(1); });
 
     expectOverWithNothingFlying();
+    EXPECT_EQ(view.waits, std::vector<int>{50});
 }
 
 TEST_F(Sequences, ANewGamePickedInACrashPauseIsLeftAlone)
 {
     flyToTheCrash();
-    inThePause([&] { startGame(3, 5, "8-4"); });
-    tick();
+    rules.flightTick();
+    inTheFirstWait([&] { startGame(3, 5, "8-4"); });
 
     EXPECT_TRUE(state().playing);
     EXPECT_EQ(state().mode, 3);
@@ -101,8 +114,8 @@ TEST_F(Sequences, ANewGamePickedInAHitPauseIsLeftAlone)
 {
     startGame(2, 11, "1+1");
     type("2");
-    inThePause([&] { startGame(3, 5, "8-4"); });
-    missileTicksUntilHit();
+    missileTicksUntilTheExplosion();
+    inTheFirstWait([&] { startGame(3, 5, "8-4"); });
 
     EXPECT_EQ(state().mode, 3);
     EXPECT_EQ(state().score, 0);
@@ -121,8 +134,8 @@ TEST_F(Sequences, NoKeyAnswersACrashedPlane)
         SCOPED_TRACE(typed);
         view = RecordingView();
         flyToTheCrash();
-        inThePause([&] { type(typed); });
-        tick();
+        rules.flightTick();
+        inTheFirstWait([&] { type(typed); });
         EXPECT_EQ(state().lastLifeIndex, 3);
         EXPECT_EQ(state().score, 0);
         EXPECT_EQ(view.sounds, (std::vector<Sound>{Sound::Crash, Sound::WrongAnswer}));
@@ -155,8 +168,8 @@ TEST_F(Sequences, RepeatingTheAnswerInAHitPauseFiresNothing)
     startGame(2, 11, "1+1");
     type("2");
     nextPlaneAt(11, "1+2");
-    inThePause([&] { type("2"); });
-    missileTicksUntilHit();
+    missileTicksUntilTheExplosion();
+    inTheFirstWait([&] { type("2"); });
 
     EXPECT_EQ(state().score, 490);
     EXPECT_FALSE(view.timer(Timer::Missile));
@@ -164,6 +177,54 @@ TEST_F(Sequences, RepeatingTheAnswerInAHitPauseFiresNothing)
     // The new plane flies on unanswered instead of being shot down.
     EXPECT_EQ(missileTicksUntilHit(3), -1);
     EXPECT_TRUE(view.visible(Element::Plane));
+}
+
+TEST_F(Sequences, AKeyInTheCrashsSecondWaitMeetsTheNextPlane)
+{
+    flyToTheCrash(2, "1+1");
+    nextPlaneAt(11, "2+2");
+    rules.flightTick();
+    ASSERT_TRUE(waitEnds());
+    type("4");
+    EXPECT_EQ(state().score, 0);
+
+    // The plane launched at the crash's end meets the key at once.
+    sequenceRunsOut();
+    EXPECT_EQ(state().score, 490);
+    EXPECT_TRUE(state().missileFired);
+    EXPECT_EQ(view.sounds, (std::vector<Sound>{Sound::Crash, Sound::RightAnswer}));
+}
+
+TEST_F(Sequences, AKeyInTheHitsSecondWaitMeetsTheAnsweredPlane)
+{
+    startGame(2, 11, "1+1");
+    type("2");
+    nextPlaneAt(11, "1+2");
+    missileTicksUntilTheExplosion();
+    ASSERT_TRUE(waitEnds());
+    type("3"); // the next plane's answer, before that plane is launched
+    EXPECT_EQ(state().lastLifeIndex, 4);
+
+    sequenceRunsOut();
+    EXPECT_EQ(state().lastLifeIndex, 3);
+    EXPECT_EQ(state().expectedAnswer, "3");
+    EXPECT_FALSE(state().missileFired);
+}
+
+TEST_F(Sequences, TicksInAWaitAreHeldToo)
+{
+    startGame(2, 11, "1+1");
+    type("2");
+    missileTicksUntilTheExplosion();
+    const GameState before = state();
+    rules.flightTick();
+    rules.missileTick();
+    EXPECT_EQ(state().flightTicks, before.flightTicks);
+    EXPECT_EQ(state().missileY, before.missileY);
+
+    ASSERT_TRUE(waitEnds());
+    EXPECT_EQ(state().flightTicks, before.flightTicks + 1);
+    EXPECT_EQ(state().missileY, before.missileY - 20);
 }
 
 TEST_F(Sequences, ANewGameStopsTheOldMissile)

@@ -2,17 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Plays the rules for a long time on a seeded random stream of flight ticks,
-// missile ticks, keys and menu picks, with more of them injected inside the
-// crash and hit pauses, and checks the invariants after every event.
-//   game_soak --flight-ticks N --seed S
+// missile ticks, keys and menu picks, with more of them arriving while the
+// crash and hit sequences wait, and checks the invariants after every event
+// and every step of a sequence.
+//   game_soak --flight-ticks N --seed S [--trace]
+// --trace also prints a fingerprint of every call the rules made (ViewTrace.h).
 #include "game/GameRules.h"
-#include "RecordingView.h"
 #include "ScriptedRandom.h"
+#include "SoakView.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 
 using namespace pelorin;
@@ -26,53 +29,13 @@ struct Figures {
     long long missileTicks = 0;
     long long keys = 0;
     long long menuPicks = 0;
-    long long gamesStarted = 0;
-    long long housesFallen = 0;
 };
 
-// A view that checks, as the rules act on it, that nothing flies while no
-// game is being played.
-class SoakView : public RecordingView {
-public:
-    const GameRules *rules = nullptr;
-    std::string failure;
-
-    void setVisible(Element element, int index, bool visible) override
-    {
-        if (element == Element::House && !visible && !rules->state().playing)
-            fail("a house fell while no game was being played");
-        RecordingView::setVisible(element, index, visible);
-        houseHides.clear();
-    }
-    void setTimerEnabled(Timer timer, bool enabled) override
-    {
-        if (enabled && !rules->state().playing)
-            fail("a timer was started while no game was being played");
-        RecordingView::setTimerEnabled(timer, enabled);
-    }
-    void showHighScores(int mode, std::int32_t newScore) override
-    {
-        if (rules->state().playing)
-            fail("the high scores were shown during a game");
-        if (shownSinceStart)
-            fail("the high scores were shown twice for one game");
-        shownSinceStart = true;
-        RecordingView::showHighScores(mode, newScore);
-        highScores.clear();
-        ++shows;
-    }
-    void drawSprite(Sprite, int, int) override {}
-    void playSound(Sound) override {}
-    void pause(int) override {}
-
-    void fail(const char *what)
-    {
-        if (failure.empty())
-            failure = what;
-    }
-
-    bool shownSinceStart = false;
-    long long shows = 0;
+// Something a child does, or a timer does, while a sequence waits.
+struct Arrival {
+    enum class Kind { Key, MenuPick, FlightTick, MissileTick };
+    Kind kind;
+    int value = 0; // the key's code, or the mode picked
 };
 
 class Soak {
@@ -83,7 +46,8 @@ public:
         , numbers_(seed ^ 0x5eed)
     {
         view_.rules = &rules_;
-        view_.onProcessEvents = [this] { injectDuringPause(); };
+        rules_.setPracticeListener(&listener_);
+        rules_.setGameListener(&view_);
         rules_.setStartupValues();
     }
 
@@ -99,6 +63,9 @@ public:
 
     const Figures &figures() const { return figures_; }
     long long gameOvers() const { return view_.shows; }
+    long long gamesStarted() const { return view_.started; }
+    long long planesCrashed() const { return listener_.crashes; }
+    const ViewTrace &trace() const { return view_.trace; }
 
 private:
     int chance(int outOf) { return static_cast<int>(events_.nextBits() % static_cast<std::uint64_t>(outOf)); }
@@ -125,76 +92,112 @@ private:
         } else {
             flightTick();
         }
+        letWaitsEnd();
     }
 
     void flightTick()
     {
         ++figures_.flightTicks;
-        const auto fallenBefore = countFallen();
         rules_.flightTick();
-        figures_.housesFallen += countFallen() > fallenBefore ? 1 : 0;
     }
 
-    int countFallen() const
+    // While a sequence waits, what arrives is held by the rules; then the
+    // wait ends and the next step runs, which may wait again.
+    void letWaitsEnd()
     {
-        int fallen = 0;
-        for (int i = 0; i < rules_.state().columnCount; ++i)
-            fallen += rules_.state().houseDestroyed[i] ? 1 : 0;
-        return fallen;
+        while (view_.waiting && failure().empty()) {
+            arrivalsDuringWait();
+            deliverArrivals();
+            view_.waiting = false;
+            rules_.sequenceStep();
+            check();
+        }
     }
 
     void pickMode()
     {
-        ++figures_.menuPicks;
-        ++figures_.gamesStarted;
-        view_.shownSinceStart = false;
-        // Each game gets a player of its own: how often a key is pressed,
-        // and how often it is the right digit.
+        choosePlayer();
+        startGame(1 + chance(5));
+    }
+    // Each game gets a player of its own: how often a key is pressed, and how
+    // often it is the right digit.
+    void choosePlayer()
+    {
         keysPerMille_ = 10 + chance(290);
         rightPercent_ = chance(100);
-        rules_.pickMode(1 + chance(5));
+    }
+    void startGame(int mode)
+    {
+        ++figures_.menuPicks;
+        rules_.pickMode(mode);
     }
 
-    // Mostly the right digits, sometimes a wrong or an odd key.
     void pressKey()
     {
         ++figures_.keys;
-        const std::string &answer = rules_.state().expectedAnswer;
-        const std::size_t typed = rules_.state().typedDigits.size();
+        rules_.keyDown(chooseKey(rules_.state().expectedAnswer, rules_.state().typedDigits.size()), 0);
+    }
+    // Mostly the right digit after `typed` digits, sometimes a wrong or an odd key.
+    int chooseKey(const std::string &answer, std::size_t typed)
+    {
         const int roll = chance(100);
-        int code;
         if (roll < rightPercent_ && typed < answer.size() && answer[typed] >= '0' && answer[typed] <= '9')
-            code = (chance(2) ? 48 : 96) + (answer[typed] - '0');
-        else if (roll < rightPercent_ + (100 - rightPercent_) * 3 / 4)
-            code = 48 + chance(10);
-        else
-            code = chance(256);
-        rules_.keyDown(code, 0);
+            return (chance(2) ? 48 : 96) + (answer[typed] - '0');
+        if (roll < rightPercent_ + (100 - rightPercent_) * 3 / 4)
+            return 48 + chance(10);
+        return chance(256);
     }
 
-    // Events that arrive while a sequence pauses run inside it; they may
-    // pause again, up to a small depth.
-    void injectDuringPause()
+    // Up to two things arrive while a sequence waits, chosen from what the
+    // screen showed when the wait began: a child types on without seeing the
+    // effect of the keys in between. A timer left running ticks in the wait.
+    void arrivalsDuringWait()
     {
-        if (depth_ >= 3)
-            return;
-        ++depth_;
+        const GameState &s = rules_.state();
+        const bool missile = view_.timer(Timer::Missile);
+        const bool flying = view_.timer(Timer::Flight);
+        std::size_t typed = s.typedDigits.size();
         const int count = chance(3);
-        for (int i = 0; i < count && failure().empty(); ++i) {
+        for (int i = 0; i < count; ++i) {
             ++figures_.events;
             const int roll = chance(100);
-            if (roll < 5)
-                pickMode();
-            else if (roll < 15 && view_.timer(Timer::Missile)) {
+            if (roll < 5) {
+                choosePlayer();
+                arrivals_.push_back({Arrival::Kind::MenuPick, 1 + chance(5)});
+            } else if (roll < 15 && missile) {
+                arrivals_.push_back({Arrival::Kind::MissileTick});
+            } else if (roll < 20 && flying) {
+                arrivals_.push_back({Arrival::Kind::FlightTick});
+            } else {
+                arrivals_.push_back({Arrival::Kind::Key, chooseKey(s.expectedAnswer, typed++)});
+            }
+        }
+    }
+
+    // What arrives goes to the rules, which hold it while the sequence waits.
+    void deliverArrivals()
+    {
+        while (!arrivals_.empty() && failure().empty()) {
+            const Arrival arrival = arrivals_.front();
+            arrivals_.pop_front();
+            switch (arrival.kind) {
+            case Arrival::Kind::Key:
+                ++figures_.keys;
+                rules_.keyDown(arrival.value, 0);
+                break;
+            case Arrival::Kind::MenuPick:
+                startGame(arrival.value);
+                break;
+            case Arrival::Kind::FlightTick:
+                flightTick();
+                break;
+            case Arrival::Kind::MissileTick:
                 ++figures_.missileTicks;
                 rules_.missileTick();
-            } else if (roll < 20 && view_.timer(Timer::Flight))
-                flightTick();
-            else
-                pressKey();
+                break;
+            }
             check();
         }
-        --depth_;
     }
 
     const std::string &failure() const { return view_.failure; }
@@ -210,12 +213,14 @@ private:
             if (s.houseDestroyed[i])
                 view_.fail("a column beyond the twelve was marked destroyed");
         }
-        if (!s.playing && (view_.timer(Timer::Flight) || view_.timer(Timer::Missile)))
+        if (!s.playing && (view_.timer(Timer::Flight) || view_.timer(Timer::Missile) || view_.waiting))
             view_.fail("a timer runs while no game is being played");
         // Playing ends only in endGame; together with the check in
         // showHighScores this makes one high-score window per game over.
-        if (!s.playing && figures_.gamesStarted > 0 && !view_.shownSinceStart)
+        if (!s.playing && view_.started > 0 && !view_.shownSinceStart)
             view_.fail("a game ended without showing the high scores");
+        if (view_.playing != s.playing)
+            view_.fail("the window's idea of a game being played is not the rules'");
         if (!failure().empty()) {
             std::fprintf(stderr, "invariant broken after %lld events: %s\n", figures_.events, failure().c_str());
             return false;
@@ -227,9 +232,10 @@ private:
     SeededRandom events_;
     SeededRandom numbers_;
     SoakView view_;
+    TracingListener listener_{view_.trace};
     GameRules rules_{view_, numbers_};
     Figures figures_;
-    int depth_ = 0;
+    std::deque<Arrival> arrivals_;
     int keysPerMille_ = 100;
     int rightPercent_ = 50;
 };
@@ -240,11 +246,14 @@ int main(int argc, char **argv)
 {
     long long flightTicks = 1000000;
     std::uint64_t seed = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--flight-ticks") == 0)
-            flightTicks = std::atoll(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--seed") == 0)
-            seed = std::strtoull(argv[i + 1], nullptr, 10);
+    bool trace = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--trace") == 0)
+            trace = true;
+        else if (i + 1 < argc && std::strcmp(argv[i], "--flight-ticks") == 0)
+            flightTicks = std::atoll(argv[++i]);
+        else if (i + 1 < argc && std::strcmp(argv[i], "--seed") == 0)
+            seed = std::strtoull(argv[++i], nullptr, 10);
     }
 
     const auto start = std::chrono::steady_clock::now();
@@ -253,8 +262,14 @@ int main(int argc, char **argv)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const Figures &f = soak.figures();
     std::printf("soak seed %llu: %lld events, %lld flight ticks, %lld missile ticks, %lld keys, "
-                "%lld menu picks, %lld games started, %lld game overs, %lld houses fallen, %.2f s: %s\n",
+                "%lld menu picks, %lld games started, %lld game overs, %lld planes crashed, %.2f s: %s\n",
                 static_cast<unsigned long long>(seed), f.events, f.flightTicks, f.missileTicks, f.keys, f.menuPicks,
-                f.gamesStarted, soak.gameOvers(), f.housesFallen, seconds, result == 0 ? "all invariants held" : "FAILED");
+                soak.gamesStarted(), soak.gameOvers(), soak.planesCrashed(), seconds, result == 0 ? "all invariants held" : "FAILED");
+    if (trace) {
+        const ViewTrace &t = soak.trace();
+        std::printf("trace seed %llu: game %016llx (%lld calls), every call %016llx (%lld calls)\n",
+                    static_cast<unsigned long long>(seed), static_cast<unsigned long long>(t.gameHash()),
+                    t.gameCalls(), static_cast<unsigned long long>(t.everyCallHash()), t.everyCall());
+    }
     return result;
 }

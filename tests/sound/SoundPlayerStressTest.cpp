@@ -2,17 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Thousands of sounds back to back against a private sound server, asked for
-// as keys arrive: from queued events, many of them inside the nested event
-// loops that the game's pauses run, while the server is stopped and let go
-// on, and while it is replaced. Built with AddressSanitizer and UBSan: any
-// fault ends the test.
+// as keys arrive and as the waits of crash and hit sequences end, all from
+// the one event loop, while the server is stopped and let go on, and while
+// it is replaced. Built with AddressSanitizer and UBSan: any fault ends the
+// test.
 
 #include "sound/SoundPlayer.h"
 
 #include "PrivateSoundServer.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QTest>
 #include <QTimer>
@@ -23,45 +22,52 @@ namespace {
 
 constexpr Sound sounds[] = {Sound::RightAnswer, Sound::WrongAnswer, Sound::Crash, Sound::HighScores};
 
-// Plays a sound for each key event it gets; every fifth one pauses the way
-// the crash and hit sequences do, letting the next keys in.
+// Plays a sound for each key event it gets; every fifth one begins a short
+// wait, as a crash or hit sequence does, and the wait's end plays a sound
+// too, in between the keys that keep coming.
 class KeyStorm : public QObject {
 public:
-    explicit KeyStorm(SoundPlayer &player) : player_(player) {}
+    explicit KeyStorm(SoundPlayer &player)
+        : player_(player)
+    {
+        sequenceStep_.setSingleShot(true);
+        sequenceStep_.setInterval(2);
+        connect(&sequenceStep_, &QTimer::timeout, this, [this] {
+            play();
+            ++fromSequenceSteps;
+        });
+    }
 
     int played = 0;
-    int deepest = 0;
+    int fromSequenceSteps = 0;
+
+    // The keys have stopped: no wait is left to end with a sound.
+    void stop() { sequenceStep_.stop(); }
 
 protected:
     bool event(QEvent *event) override
     {
         if (event->type() != QEvent::User)
             return QObject::event(event);
-        ++depth_;
-        deepest = qMax(deepest, depth_);
-        player_.play(sounds[played % 4]);
-        ++played;
-        // Nested no deeper than a few pauses, as in the game: on a busy
-        // machine an unbounded nest would overflow the stack first.
-        if (played % 5 == 0 && depth_ < maximumDepth) {
-            QElapsedTimer paused;
-            paused.start();
-            while (paused.elapsed() < 2)
-                QCoreApplication::processEvents();
-        }
-        --depth_;
+        play();
+        if (played % 5 == 0 && !sequenceStep_.isActive())
+            sequenceStep_.start();
         return true;
     }
 
 private:
-    static constexpr int maximumDepth = 6;
+    void play()
+    {
+        player_.play(sounds[played % 4]);
+        ++played;
+    }
 
     SoundPlayer &player_;
-    int depth_ = 0;
+    QTimer sequenceStep_;
 };
 
 // Keys arrive from a timer, as from the keyboard, so that they keep coming
-// while a pause lets events in.
+// while a sequence waits.
 void storm(KeyStorm &keys, int count)
 {
     QTimer keyboard;
@@ -76,6 +82,7 @@ void storm(KeyStorm &keys, int count)
         QCoreApplication::processEvents();
     keyboard.stop();
     QCoreApplication::removePostedEvents(&keys);
+    keys.stop();
 }
 
 } // namespace
@@ -83,10 +90,10 @@ void storm(KeyStorm &keys, int count)
 class SoundPlayerStressTest : public QObject {
     Q_OBJECT
 private slots:
-    void thousandsOfSoundsFromNestedLoops();
+    void thousandsOfSoundsFromKeysAndSequenceSteps();
 };
 
-void SoundPlayerStressTest::thousandsOfSoundsFromNestedLoops()
+void SoundPlayerStressTest::thousandsOfSoundsFromKeysAndSequenceSteps()
 {
     if (!PrivateSoundServer::installed())
         QSKIP("PulseAudio is not installed");
@@ -108,8 +115,8 @@ void SoundPlayerStressTest::thousandsOfSoundsFromNestedLoops()
 
     QVERIFY(server.restart());
     storm(keys, 1000);
-    qInfo("%d sounds, nested up to %d deep", keys.played, keys.deepest);
-    QVERIFY(keys.deepest > 1);
+    qInfo("%d sounds, %d of them at the end of a sequence's wait", keys.played, keys.fromSequenceSteps);
+    QVERIFY(keys.fromSequenceSteps > 0);
 
     // The player still plays, one sound at a time.
     player.play(Sound::Crash);

@@ -55,6 +55,7 @@ private slots:
     void pickingAModeStartsAGame();
     void wrongKeysCostLivesWhereverTheFocusIs();
     void autoRepeatedKeysCount();
+    void aCrashGoesOnWhileTheWindowHandlesEvents();
     void timersNeverRunFasterThanTheClockTick();
     void helpWindowLocksTheMainWindowAndPausesTheGame();
     void practiceRecordIsOpenedByTheFirstGame();
@@ -358,6 +359,31 @@ void MainWindowTest::helpWindowLocksTheMainWindowAndPausesTheGame()
     QVERIFY(child("lifeBall4")->isVisible());
     QTest::keyClick(child("topBar"), Qt::Key_F5);
     QVERIFY(child("lifeBall4")->isHidden());
+}
+
+void MainWindowTest::aCrashGoesOnWhileTheWindowHandlesEvents()
+{
+    window->pickMode(2);
+    pelorin::GameState &game = window->rules().mutableState();
+    game.currentColumn = game.targetColumn;
+    game.planeX = static_cast<float>(game.columnWidth * game.targetColumn);
+    game.planeY = game.groundY;
+    const int crashed = game.targetColumn;
+
+    // The crash begins and returns: its explosion is shown while the window
+    // goes on handling events.
+    window->rules().flightTick();
+    QVERIFY(child(QStringLiteral("house%1").arg(crashed))->isHidden());
+    QVERIFY(window->view().sequenceTimer().isActive());
+    QVERIFY(!game.houseDestroyed[crashed]);
+
+    // A wrong key in the crash is handled once the explosion has been shown.
+    QTest::keyClick(child("topBar"), Qt::Key_F5);
+    QVERIFY(child("lifeBall4")->isVisible());
+    QTRY_VERIFY(child("lifeBall4")->isHidden());
+    QTRY_VERIFY(game.houseDestroyed[crashed]);
+    QCOMPARE(game.planeY, 0.0f); // the next plane
+    QVERIFY(window->timer(Timer::Flight).isActive());
 }
 
 void MainWindowTest::practiceRecordIsOpenedByTheFirstGame()

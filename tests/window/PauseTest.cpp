@@ -25,8 +25,8 @@ private slots:
     void pauseItemFollowsTheGame();
     void clickOnThePlayfieldResumes();
     void leavingTheWindowPauses();
-    void pauseAskedInsideACrashHoldsTheNextPlane();
-    void pauseAskedInsideAHitHoldsTheNextPlane();
+    void pauseAskedInACrashHoldsTheSequence();
+    void pauseAskedInAHitHoldsTheSequence();
     void aNewGamePickedWhilePausedRuns();
 
 private:
@@ -35,11 +35,7 @@ private:
     QWidget *overlay() const { return window->findChild<QWidget *>(QStringLiteral("pauseOverlay")); }
     const GameState &state() const { return window->rules().state(); }
     void press(Qt::Key key) { QTest::keyClick(topBar(), key); }
-    // Queued now, handled inside the next sequence's pause.
-    void queuePauseKey()
-    {
-        QCoreApplication::postEvent(topBar(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Pause, Qt::NoModifier));
-    }
+    QTimer &sequenceTimer() const { return window->view().sequenceTimer(); }
     void expectPaused(bool paused)
     {
         QCOMPARE(window->paused(), paused);
@@ -160,7 +156,7 @@ void PauseTest::leavingTheWindowPauses()
     QTRY_VERIFY(window->paused());
 }
 
-void PauseTest::pauseAskedInsideACrashHoldsTheNextPlane()
+void PauseTest::pauseAskedInACrashHoldsTheSequence()
 {
     GameState &game = window->rules().mutableState();
     game.currentColumn = game.targetColumn;
@@ -168,18 +164,25 @@ void PauseTest::pauseAskedInsideACrashHoldsTheNextPlane()
     game.planeY = game.groundY;
     const int crashed = game.targetColumn;
 
-    queuePauseKey();
     window->rules().flightTick();
+    QVERIFY(sequenceTimer().isActive());
+    press(Qt::Key_Pause);
+    expectPaused(true);
+    QVERIFY(!sequenceTimer().isActive());
+    // Longer than the whole sequence: it waits where it was, the explosion
+    // shown, the house not yet gone for good and no next plane.
+    QTest::qWait(400);
+    QVERIFY(!state().houseDestroyed[crashed]);
+    QVERIFY(state().expectedAnswer.empty());
 
-    QVERIFY(state().houseDestroyed[crashed]);
-    QCOMPARE(state().planeY, 0.0f); // the next plane is launched, and waits
-    QVERIFY(window->paused());
-    QVERIFY(!window->timer(Timer::Flight).isActive());
     press(Qt::Key_Space);
+    QVERIFY(!window->paused());
+    QTRY_VERIFY(state().houseDestroyed[crashed]);
+    QCOMPARE(state().planeY, 0.0f); // the next plane
     QVERIFY(window->timer(Timer::Flight).isActive());
 }
 
-void PauseTest::pauseAskedInsideAHitHoldsTheNextPlane()
+void PauseTest::pauseAskedInAHitHoldsTheSequence()
 {
     const std::string answer = state().expectedAnswer;
     for (const char digit : answer)
@@ -187,15 +190,19 @@ void PauseTest::pauseAskedInsideAHitHoldsTheNextPlane()
     QVERIFY(state().missileFired);
     window->rules().mutableState().missileY = state().planeY + 40;
 
-    queuePauseKey();
     window->rules().missileTick();
-
-    QVERIFY(!state().missileFired); // the next plane
+    QVERIFY(sequenceTimer().isActive());
+    press(Qt::Key_Pause);
     QVERIFY(window->paused());
-    QVERIFY(!window->timer(Timer::Flight).isActive());
-    QVERIFY(!window->timer(Timer::Missile).isActive());
+    QVERIFY(!sequenceTimer().isActive());
+    QTest::qWait(400);
+    QVERIFY(state().missileFired); // still the plane that was hit
+
     press(Qt::Key_Space);
+    QVERIFY(!window->paused());
+    QTRY_VERIFY(!state().missileFired); // the next plane
     QVERIFY(window->timer(Timer::Flight).isActive());
+    QVERIFY(!window->timer(Timer::Missile).isActive());
 }
 
 void PauseTest::aNewGamePickedWhilePausedRuns()

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "FactRecord.h"
+#include "FactTry.h"
+#include "PracticeFacts.h"
+#include "game/RandomSource.h"
+
+#include <vector>
+
+namespace pelorin::learning {
+
+// The size of a practice round.
+struct RoundShape {
+    int planes = 15;
+    // With the returns of missed sums, a round never flies more planes than this.
+    int longestRound = 25;
+    // Sums not yet learned that a round takes on.
+    int mostNew = 3;
+    // The known sums asked around each new one.
+    int knownsPerNew = 3;
+    // A sum missed in the round returns until it has been answered right this often in it.
+    int rightsAfterMiss = 3;
+    // A missed sum returns this many planes later, or one more.
+    int returnAfter = 2;
+};
+
+enum class PlaneRole {
+    Review, // learned, and its review is due (also when it stands in as a known sum)
+    New,    // not yet learned: missed, slow or never asked
+    Known,  // learned and not due, or the nearest the child has to one
+};
+
+struct PlannedPlane {
+    FactId fact = 0;
+    PlaneRole role = PlaneRole::Known;
+    bool operator==(const PlannedPlane &) const = default;
+};
+
+// The planes a round means to fly, in order, before any miss brings a sum
+// back:
+// - the due reviews, the longest overdue first, leaving room for one new sum
+//   while there is one to take on;
+// - then up to mostNew sums not yet learned, each in a block of its own
+//   (new, known, known, new, known), so that it is met among sums the child
+//   knows and asked twice. The sums missed most recently come first, then
+//   those answered slowly, then the never asked in the sets' order;
+// - then known sums up to the round's size.
+// Known sums are learned ones: the due reviews that found no room of their
+// own, then the others, the soonest due first. A child who knows too
+// few (a new player) gets sums answered right but slowly, then never-asked
+// ones, which find out what the child already knows.
+std::vector<PlannedPlane> planRound(const FactRecord &record, PracticeSets sets, Day today,
+                                    RandomSource &random, const RoundShape &shape = {});
+
+} // namespace pelorin::learning
