@@ -74,6 +74,10 @@ QByteArray highScoreBytes(const HighScoreList &list)
         bytes += QByteArray::number(list.topScore[i]);
         bytes += "\r\n";
     }
+    // Names that would read back as GBK are marked as UTF-8, so that what is
+    // written always reads back as it was.
+    if (decodeListText(bytes) != QString::fromUtf8(bytes))
+        bytes.prepend("\xEF\xBB\xBF");
     return bytes;
 }
 

@@ -44,7 +44,8 @@ QString decodeListText(const QByteArray &bytes);
 // number reads as 0. Lines end in CR LF, LF or CR.
 HighScoreList parseHighScores(const QByteArray &bytes);
 
-// The file's bytes: ten lines in UTF-8, each ended by CR LF.
+// The file's bytes: ten lines in UTF-8, each ended by CR LF, behind a byte
+// order mark only when the names would otherwise read as GBK.
 QByteArray highScoreBytes(const HighScoreList &list);
 
 // The best slot whose score is strictly lower than newScore, or -1: an equal

@@ -157,6 +157,10 @@ QString decodeListText(const QByteArray &bytes)
         return text; // Qt built without ICU: keep UTF-8 with replacement characters
     if (utf8.hasError())
         return gb18030.decode(bytes);
+    // A file that says it is UTF-8 is (the game marks one so when its names
+    // would otherwise read as GBK).
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return text;
     if (beyondTwoBytes(text))
         return text;
     const Utf8Words words = weighUtf8Reading(text);
