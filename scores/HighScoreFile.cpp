@@ -53,8 +53,11 @@ SavedEntry saveNewEntry(const QString &listFile, const QString &name, qint32 sco
     SavedEntry saved;
     saved.list = shown;
     const ListFileLock lock(listFile);
-    if (!lock.held())
+    if (!lock.held()) {
+        if (lock.busy())
+            saved.outcome = SavedEntry::Outcome::Busy;
         return saved;
+    }
 
     const ListFileBytes read = readListFile(listFile);
     HighScoreList current = shown;

@@ -39,6 +39,7 @@ struct SavedEntry {
         NoLongerQualifies, // others saved better scores meanwhile: nothing written
         Unreadable,        // the list can no longer be read: nothing written
         ReadOnly,          // the list has become read-only: nothing written
+        Busy,              // another copy of the game is saving: try again shortly
         Failed,            // the old file is as it was
     };
     Outcome outcome = Outcome::Failed;

@@ -51,6 +51,9 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
     , list_(HighScoreList::fresh())
 {
     setObjectName(QStringLiteral("HighScoreWindow"));
+    saveRetry_.setSingleShot(true);
+    saveRetry_.setInterval(20);
+    connect(&saveRetry_, &QTimer::timeout, this, &HighScoreWindow::saveName);
 
     titleLabel_ = new QLabel(congratulation, this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
@@ -201,8 +204,14 @@ void HighScoreWindow::nameKeyPress(int key)
 
 void HighScoreWindow::confirmName()
 {
-    if (nameEdit_->text().isEmpty() || newRank_ < 0)
+    if (nameEdit_->text().isEmpty() || newRank_ < 0 || saveRetry_.isActive())
         return;
+    saveDeadline_.setRemainingTime(savingWaitMs);
+    saveName();
+}
+
+void HighScoreWindow::saveName()
+{
     // Another copy of the game may have saved a name since the list was read.
     const SavedEntry saved = saveNewEntry(listFile_, nameEdit_->text(), newScore, list_, newRank_);
     switch (saved.outcome) {
@@ -221,6 +230,14 @@ void HighScoreWindow::confirmName()
         showRows(true);
         hideNameEntry(readOnly);
         return;
+    case SavedEntry::Outcome::Busy:
+        // Another copy's save takes milliseconds; one held for ever by
+        // something else ends as a failed save, never a frozen window.
+        if (!saveDeadline_.hasExpired()) {
+            saveRetry_.start();
+            return;
+        }
+        [[fallthrough]];
     case SavedEntry::Outcome::Unreadable:
     case SavedEntry::Outcome::Failed:
         // The window stays open with the name, so it can be tried again.

@@ -7,9 +7,11 @@
 #include "HighScoreList.h"
 #include "dialogs/SecondaryWindow.h"
 
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -55,6 +57,7 @@ private:
     void createRows();
     void showRows(bool shown);
     void hideNameEntry(const QString &title);
+    void saveName();
 
     std::function<void()> playChime_;
 
@@ -68,6 +71,12 @@ private:
     HighScoreList list_;
     QString listFile_;
     int newRank_ = -1;
+
+    // While another copy of the game saves into the same list, the name is
+    // tried again from a timer, for at most savingWaitMs.
+    static constexpr int savingWaitMs = 5000;
+    QTimer saveRetry_;
+    QDeadlineTimer saveDeadline_;
 };
 
 } // namespace pelorin

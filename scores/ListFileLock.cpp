@@ -3,11 +3,9 @@
 
 #include "ListFileLock.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -23,7 +21,7 @@ QString ListFileLock::lockFileOf(const QString &listFile)
     return list.absoluteDir().filePath(QStringLiteral(".pelorin-lock-") + list.fileName());
 }
 
-ListFileLock::ListFileLock(const QString &listFile, int waitMs)
+ListFileLock::ListFileLock(const QString &listFile)
 {
     const QString path = lockFileOf(listFile);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
@@ -38,18 +36,15 @@ ListFileLock::ListFileLock(const QString &listFile, int waitMs)
         ::close(fd);
         return;
     }
-    // Polled rather than blocking: a lock held for ever by something else
-    // ends in a failed save the player is told about, not a frozen game.
-    const QDeadlineTimer deadline(waitMs);
-    for (;;) {
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            fd_ = fd;
-            return;
-        }
-        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
-            break;
-        QThread::msleep(5);
+    int taken;
+    do
+        taken = flock(fd, LOCK_EX | LOCK_NB);
+    while (taken != 0 && errno == EINTR);
+    if (taken == 0) {
+        fd_ = fd;
+        return;
     }
+    busy_ = errno == EWOULDBLOCK;
     ::close(fd);
 }
 

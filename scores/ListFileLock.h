@@ -13,18 +13,22 @@ namespace pelorin {
 // the system lets go of it when a copy of the game stops, however it stops.
 class ListFileLock {
 public:
-    // Waits at most waitMs for another copy's save to finish.
-    explicit ListFileLock(const QString &listFile, int waitMs = 5000);
+    // Takes the lock if it is free; never waits, since a save runs on the
+    // event thread: a caller that finds it busy tries again later.
+    explicit ListFileLock(const QString &listFile);
     ~ListFileLock();
     ListFileLock(const ListFileLock &) = delete;
     ListFileLock &operator=(const ListFileLock &) = delete;
 
     bool held() const { return fd_ >= 0; }
+    // Another copy of the game holds it now.
+    bool busy() const { return busy_; }
 
     static QString lockFileOf(const QString &listFile);
 
 private:
     int fd_ = -1;
+    bool busy_ = false;
 };
 
 } // namespace pelorin

@@ -315,8 +315,12 @@ void saveNames(const QString &path, const QString &prefix, const QList<qint32> &
     for (qint32 score : names) {
         const LoadedHighScores loaded = loadHighScores(path);
         const int rank = computeNewRank(loaded.list, score);
-        if (rank >= 0)
-            saveNewEntry(path, prefix + QString::number(score), score, loaded.list, rank);
+        if (rank < 0)
+            continue;
+        // A copy that finds the other one saving tries again, as the window does.
+        while (saveNewEntry(path, prefix + QString::number(score), score, loaded.list, rank).outcome
+               == SavedEntry::Outcome::Busy)
+            usleep(1000);
     }
 }
 
@@ -364,17 +368,24 @@ void HighScoreFileTest::lockFileIsOursAndStays()
     {
         const ListFileLock held(path);
         QVERIFY(held.held());
-        // Another holder, as another copy of the game would be, waits and gives up.
-        const ListFileLock second(path, 100);
+        // Another holder, as another copy of the game would be, finds it busy
+        // at once, and a save says so without writing.
+        const ListFileLock second(path);
         QVERIFY(!second.held());
+        QVERIFY(second.busy());
+        QCOMPARE(saveNewEntry(path, QStringLiteral("Max"), 500, HighScoreList::fresh(), 0).outcome,
+                 SavedEntry::Outcome::Busy);
+        QVERIFY(!QFileInfo::exists(path));
     }
-    const ListFileLock again(path, 100);
+    const ListFileLock again(path);
     QVERIFY(again.held());
 
     // A link put in the lock file's place is never followed.
     const QString other = listFileName(folder.path(), 4);
     QVERIFY(QFile::link(folder.filePath("elsewhere"), ListFileLock::lockFileOf(other)));
-    QVERIFY(!ListFileLock(other, 100).held());
+    const ListFileLock throughLink(other);
+    QVERIFY(!throughLink.held());
+    QVERIFY(!throughLink.busy());
     QVERIFY(!QFileInfo::exists(folder.filePath("elsewhere")));
 }
 

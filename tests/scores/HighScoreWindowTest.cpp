@@ -4,6 +4,7 @@
 // The high-score window, offscreen: layout, the name entry, the list shown
 // and the files it leaves behind.
 #include "scores/HighScoreWindow.h"
+#include "scores/ListFileLock.h"
 
 #include "FixtureFiles.h"
 
@@ -90,6 +91,7 @@ private slots:
     void mainWindowGoneFirst();
     void twoCopiesKeepBothNames();
     void nameThatNoLongerMakesTheListIsSaid();
+    void saveWaitsForAnotherCopyWithoutFreezing();
 };
 
 void HighScoreWindowTest::layout()
@@ -361,6 +363,31 @@ void HighScoreWindowTest::twoCopiesKeepBothNames()
     QVERIFY2(readAll(first.listFile(1)).startsWith("AAA,20510\r\nBBB,20410\r\np900,900\r\n"),
              readAll(first.listFile(1)).constData());
     QCOMPARE(readAll(first.listFile(1)).count("\r\n"), 10);
+}
+
+// Another copy of the game is saving into the list: Enter returns at once,
+// the window keeps the name, and saves it when the other copy is done.
+void HighScoreWindowTest::saveWaitsForAnotherCopyWithoutFreezing()
+{
+    Fixture f;
+    QVERIFY(writeFile(f.listFile(2), descendingList()));
+    f.open(2, 800);
+    QTest::keyClicks(f.window->nameEdit(), "Amy");
+    auto otherCopy = std::make_unique<ListFileLock>(f.listFile(2));
+    QVERIFY(otherCopy->held());
+
+    // A save that waited on the lock would come back only after giving up,
+    // with the window saying the save failed.
+    QTest::keyClick(f.window->nameEdit(), Qt::Key_Return);
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.window->titleLabel()->text(), congratulation);
+    QTest::qWait(100);
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(readAll(f.listFile(2)), descendingList());
+
+    otherCopy.reset();
+    QTRY_VERIFY(!f.window->isVisible());
+    QVERIFY(readAll(f.listFile(2)).startsWith("p900,900\r\np800,800\r\nAmy,800\r\n"));
 }
 
 void HighScoreWindowTest::nameThatNoLongerMakesTheListIsSaid()
