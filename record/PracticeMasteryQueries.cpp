@@ -1,0 +1,219 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PracticeMasteryQueries.h"
+
+#include "learning/FactRecord.h"
+#include "learning/PracticeFacts.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+#include <array>
+
+namespace pelorin {
+
+namespace {
+
+using learning::Day;
+
+const QDate firstDay(1970, 1, 1);
+
+// The local day of a moment, remembering the bounds of the last day found:
+// the planes come in the order they flew, so nearly every one falls on the
+// day of the one before, and the time zone is asked once a day of record.
+class LocalDays {
+public:
+    Day dayOf(qint64 msecsSinceEpoch)
+    {
+        if (msecsSinceEpoch < start_ || msecsSinceEpoch >= end_) {
+            const QDate date = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).date();
+            day_ = learningDay(date);
+            start_ = date.startOfDay().toMSecsSinceEpoch();
+            end_ = date.addDays(1).startOfDay().toMSecsSinceEpoch();
+        }
+        return day_;
+    }
+
+private:
+    Day day_ = 0;
+    qint64 start_ = 0;
+    qint64 end_ = 0;
+};
+
+// The learned count at the end of each of the weeks, as the tries pass
+// each week's last day.
+class WeekCounts {
+public:
+    explicit WeekCounts(const QDate &today)
+    {
+        const QDate thisMonday = today.addDays(1 - today.dayOfWeek());
+        for (int i = 0; i < PracticeMastery::weekCount; ++i) {
+            const QDate monday = thisMonday.addDays(7 * (i + 1 - PracticeMastery::weekCount));
+            weeks_[static_cast<std::size_t>(i)] = {monday, 0};
+            lastDays_[static_cast<std::size_t>(i)] = learningDay(monday.addDays(6));
+        }
+    }
+
+    void before(Day day, int learnedSoFar)
+    {
+        while (passed_ < PracticeMastery::weekCount && day > lastDays_[static_cast<std::size_t>(passed_)])
+            weeks_[static_cast<std::size_t>(passed_++)].learned = learnedSoFar;
+    }
+
+    std::vector<MasteryWeek> finish(int learnedNow)
+    {
+        before(std::numeric_limits<Day>::max(), learnedNow);
+        return {weeks_.begin(), weeks_.end()};
+    }
+
+private:
+    std::array<MasteryWeek, PracticeMastery::weekCount> weeks_{};
+    std::array<Day, PracticeMastery::weekCount> lastDays_{};
+    int passed_ = 0;
+};
+
+const QHash<QString, learning::FactId> &factsByQuestion()
+{
+    static const QHash<QString, learning::FactId> byQuestion = [] {
+        QHash<QString, learning::FactId> facts;
+        const learning::PracticeFacts &game = learning::PracticeFacts::game();
+        for (learning::FactId id = 0; id < game.size(); ++id)
+            facts.insert(QString::fromStdString(game[id].question), id);
+        return facts;
+    }();
+    return byQuestion;
+}
+
+bool hasColumn(const QSqlDatabase &database, const QString &table, const QString &column)
+{
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ?"));
+    query.addBindValue(table);
+    query.addBindValue(column);
+    return query.exec() && query.next() && query.value(0).toInt() > 0;
+}
+
+std::vector<FactMastery> masteryOf(const learning::FactRecord &record)
+{
+    std::vector<FactMastery> facts;
+    const learning::PracticeFacts &catalogue = record.facts();
+    facts.reserve(static_cast<std::size_t>(catalogue.size()));
+    for (learning::FactId id = 0; id < catalogue.size(); ++id) {
+        const learning::FactSummary &summary = record.summary(id);
+        FactMastery fact;
+        fact.question = QString::fromStdString(catalogue[id].question);
+        fact.answer = QString::fromStdString(catalogue[id].answer);
+        fact.set = catalogue[id].set;
+        fact.status = summary.status();
+        fact.tries = summary.tries();
+        fact.misses = summary.misses();
+        if (const auto day = summary.lastTriedOn())
+            fact.lastTried = dateOfLearningDay(*day);
+        if (const auto day = summary.nextReview())
+            fact.nextReview = dateOfLearningDay(*day);
+        facts.push_back(fact);
+    }
+    return facts;
+}
+
+} // namespace
+
+int PracticeMastery::learnedIn(int set) const
+{
+    return static_cast<int>(std::count_if(facts.begin(), facts.end(), [set](const FactMastery &fact) {
+        return fact.set == set && fact.status == learning::FactStatus::Learned;
+    }));
+}
+
+int PracticeMastery::sumsIn(int set) const
+{
+    return static_cast<int>(
+        std::count_if(facts.begin(), facts.end(), [set](const FactMastery &fact) { return fact.set == set; }));
+}
+
+learning::Day learningDay(const QDate &date)
+{
+    return static_cast<learning::Day>(firstDay.daysTo(date));
+}
+
+QDate dateOfLearningDay(learning::Day day)
+{
+    return firstDay.addDays(day);
+}
+
+bool recordHasPlayers(const QSqlDatabase &database)
+{
+    return hasColumn(database, QStringLiteral("games"), QStringLiteral("player_id"))
+        && hasColumn(database, QStringLiteral("players"), QStringLiteral("name"));
+}
+
+std::vector<PracticePlayer> readPlayers(const QSqlDatabase &database)
+{
+    std::vector<PracticePlayer> players;
+    if (!recordHasPlayers(database))
+        return players;
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT id, name FROM players ORDER BY id")))
+        return players;
+    while (query.next())
+        players.push_back({query.value(0).toLongLong(), query.value(1).toString(), learning::defaultThresholdMs});
+    return players;
+}
+
+bool readMastery(const QSqlDatabase &database, std::optional<qint64> player, int thresholdMs, const QDateTime &now,
+                 PracticeMastery *mastery)
+{
+    mastery->player = player;
+    mastery->thresholdMs = thresholdMs;
+    learning::FactRecord record(learning::PracticeFacts::game(), thresholdMs);
+    WeekCounts weeks(now.toLocalTime().date());
+
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    // Planes first and each game found by its row: the planes' own order,
+    // with no sort.
+    if (player) {
+        query.prepare(QStringLiteral(
+            "SELECT planes.question, planes.launched_at, planes.answer_ms, planes.crashed, planes.wrong_keys "
+            "FROM planes CROSS JOIN games ON games.id = planes.game_id WHERE games.player_id = ? ORDER BY planes.id"));
+        query.addBindValue(*player);
+    } else {
+        query.prepare(QStringLiteral(
+            "SELECT question, launched_at, answer_ms, crashed, wrong_keys FROM planes ORDER BY id"));
+    }
+    if (!query.exec())
+        return false;
+
+    const QHash<QString, learning::FactId> &facts = factsByQuestion();
+    LocalDays days;
+    int learnedNow = 0;
+    while (query.next()) {
+        const auto fact = facts.constFind(query.value(0).toString());
+        if (fact == facts.constEnd())
+            continue; // a sum of none of the four sets
+        learning::FactTry attempt;
+        attempt.launchedAtMs = query.value(1).toLongLong();
+        attempt.day = days.dayOf(attempt.launchedAtMs);
+        const QVariant answerMs = query.value(2);
+        if (!answerMs.isNull())
+            attempt.answerMs = answerMs.toInt();
+        attempt.crashed = query.value(3).toInt() != 0;
+        attempt.wrongKeys = query.value(4).toInt();
+
+        weeks.before(attempt.day, learnedNow);
+        const bool wasLearned = record.summary(*fact).learned();
+        record.addTry(*fact, attempt);
+        learnedNow += static_cast<int>(record.summary(*fact).learned()) - static_cast<int>(wasLearned);
+    }
+    if (query.lastError().isValid())
+        return false;
+    mastery->facts = masteryOf(record);
+    mastery->weeks = weeks.finish(learnedNow);
+    return true;
+}
+
+} // namespace pelorin

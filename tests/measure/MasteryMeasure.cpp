@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How long the record window takes to open, and its page "掌握情况" to fill,
+// over a large record (1,000,000 planes unless a number is given) of two
+// players; and the mastery reading alone, for the family and for a player.
+#include "record/PracticeDatabase.h"
+#include "record/PracticeMasteryPage.h"
+#include "record/PracticeMasteryQueries.h"
+#include "record/PracticeRecordWindow.h"
+#include "record/PracticeRecorder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace pelorin;
+
+namespace {
+
+// A new record of `planes` planes in games of 25, the games of two players by
+// turns, one game an hour up to now: sums of all four sets, one plane in
+// eleven crashed, two in nine with a wrong key.
+bool fillRecord(const QString &file, int planes)
+{
+    PracticeDatabase database(file);
+    if (!database.open().canRead())
+        return false;
+    QSqlQuery query(database.connection());
+    const int games = (planes + 24) / 25;
+    const qint64 first = QDateTime::currentMSecsSinceEpoch() - games * 3'600'000LL;
+    const QString counter = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ");
+    bool ok = query.exec(QStringLiteral("BEGIN"));
+    // The players' table as the record keeps it once players are added.
+    if (!recordHasPlayers(database.connection())) {
+        ok = ok && query.exec(QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT NOT NULL)"));
+        ok = ok && query.exec(QStringLiteral("ALTER TABLE games ADD COLUMN player_id INTEGER REFERENCES players(id)"));
+    }
+    ok = ok && query.exec(QStringLiteral("INSERT INTO players (id, name) VALUES (1, '小明'), (2, '小红')"));
+    ok = ok && query.exec(counter.arg(games - 1) + QStringLiteral(
+        "INSERT INTO games (id, mode, started_at, duration_ms, score, right_answers, wrong_keys, houses_lost, ending, "
+        "player_id) SELECT i + 1, 2 + i % 4, %1 + i * 3600000, 100000, 500, 20, 3, 2, 'over', 1 + i % 2 FROM n")
+                              .arg(first));
+    // a+b within 20 and its difference back: every set's sums come up.
+    ok = ok && query.exec(counter.arg(planes - 1) + QStringLiteral(
+        "INSERT INTO planes (id, game_id, number, question, answer, launched_at, answer_ms, crashed, wrong_keys) "
+        "SELECT i + 1, i / 25 + 1, i % 25 + 1, "
+        "CASE WHEN (i / 81) % 2 = 0 THEN (1 + i % 9) || '+' || (1 + (i / 9) % 9) "
+        "ELSE (1 + i % 9 + (i / 9) % 9 + 1) || '-' || (1 + (i / 9) % 9) END, "
+        "CASE WHEN (i / 81) % 2 = 0 THEN 2 + i % 9 + (i / 9) % 9 ELSE 1 + i % 9 END, "
+        "%1 + i * 4000, CASE WHEN i % 11 = 0 THEN NULL ELSE 800 + (i * 37) % 8000 END, i % 11 = 0, "
+        "CASE WHEN i % 9 < 2 THEN 1 ELSE 0 END FROM n")
+                              .arg(first));
+    ok = ok && query.exec(QStringLiteral("COMMIT"));
+    query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    return ok;
+}
+
+void print(const char *what, std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-52s median %7.0f  min %7.0f  max %7.0f ms\n", what, ms[ms.size() / 2], ms.front(), ms.back());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int planes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1'000'000;
+    constexpr int runs = 5;
+    QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/mastery-measure-XXXXXX"));
+    const QString file = PracticeDatabase::fileIn(folder.path());
+    QElapsedTimer timer;
+    timer.start();
+    if (!fillRecord(file, planes)) {
+        std::fprintf(stderr, "could not fill the record\n");
+        return 1;
+    }
+    std::printf("== A record of %d planes, two players, made in %.1f s\n", planes,
+                static_cast<double>(timer.elapsed()) / 1000.0);
+
+    {
+        PracticeDatabase database(file);
+        database.open();
+        std::vector<double> family;
+        std::vector<double> player;
+        PracticeMastery mastery;
+        for (int run = 0; run < runs; ++run) {
+            timer.start();
+            readMastery(database.connection(), std::nullopt, learning::defaultThresholdMs,
+                        QDateTime::currentDateTime(), &mastery);
+            family.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            timer.start();
+            readMastery(database.connection(), 1, learning::defaultThresholdMs, QDateTime::currentDateTime(),
+                        &mastery);
+            player.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        print("mastery read, the whole family (every plane)", family);
+        print("mastery read, one player (half the planes)", player);
+        std::printf("%-52s %d of 45 learned in 10以内加法\n", "(one player's figures)", mastery.learnedIn(2));
+    }
+
+    std::vector<double> opened;
+    std::vector<double> mastered;
+    for (int run = 0; run < runs; ++run) {
+        QWidget mainWindow;
+        mainWindow.show();
+        PracticeRecorder recorder([&] { return folder.path(); });
+        auto *window = new PracticeRecordWindow(&mainWindow, recorder);
+        bool summaryShown = false;
+        bool masteryShown = false;
+        QObject::connect(window, &PracticeRecordWindow::summaryShown, [&] {
+            if (!summaryShown)
+                opened.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            summaryShown = true;
+        });
+        // The first showing is the empty grids made with the window; the
+        // one counted is the record's.
+        QObject::connect(window->masteryPage(), &PracticeMasteryPage::masteryShown, [&] {
+            if (!masteryShown) {
+                window->pages()->setCurrentWidget(window->masteryPage());
+                window->repaint();
+                mastered.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            }
+            masteryShown = true;
+        });
+        timer.start();
+        window->open();
+        while (!summaryShown || !masteryShown)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        window->close();
+        recorder.close();
+    }
+    print("record window opened until its figures show", opened);
+    print("record window opened until 掌握情况 shows", mastered);
+    return 0;
+}
