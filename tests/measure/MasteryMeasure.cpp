@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -80,7 +81,9 @@ int main(int argc, char *argv[])
     const QString file = PracticeDatabase::fileIn(folder.path());
     QElapsedTimer timer;
     timer.start();
-    if (!fillRecord(file, planes)) {
+    // With a second argument, the record is also kept there, to look at.
+    const bool kept = argc > 2;
+    if (!fillRecord(file, planes) || (kept && !QFile::copy(file, QString::fromLocal8Bit(argv[2])))) {
         std::fprintf(stderr, "could not fill the record\n");
         return 1;
     }
