@@ -11,6 +11,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <vector>
+
 namespace pelorin {
 
 namespace {
@@ -52,7 +54,8 @@ MasteryLook masteryLook(learning::FactStatus status)
     case learning::FactStatus::Learned:
         return {QColor(0x5c, 0xc8, 0x5c), QStringLiteral("✓")};
     case learning::FactStatus::RightButSlow:
-        return {QColor(0xff, 0xdd, 0x44), QStringLiteral("◐")};
+        // A word, where the symbols for "on the way" read as a dot at this size.
+        return {QColor(0xff, 0xdd, 0x44), QCoreApplication::translate("PracticeMastery", "慢")};
     case learning::FactStatus::Missed:
         return {QColor(0xf0, 0x50, 0x50), QStringLiteral("✗")};
     case learning::FactStatus::NeverAsked:
@@ -67,32 +70,38 @@ MasteryGrid::MasteryGrid(int set, const std::vector<FactMastery> &facts, QWidget
 {
     setObjectName(QStringLiteral("masteryGrid%1").arg(set));
     auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(4);
-    count_ = new QLabel;
-    count_->setObjectName(QStringLiteral("masteryCount"));
-    layout->addWidget(count_);
+    layout->setContentsMargins(6, 4, 6, 4);
 
     auto *grid = new QGridLayout;
     grid->setSpacing(2);
-    QString rowNumber;
-    int row = -1;
-    int column = 0;
+    // A little smaller than the window's text, so that two sets fit side
+    // by side; cells of one width, as wide as the widest sum, so that the
+    // grid reads as rows and columns.
+    QFont cellFont = font();
+    if (cellFont.pointSizeF() > 0)
+        cellFont.setPointSizeF(cellFont.pointSizeF() * 0.9);
+    const int cellWidth = QFontMetrics(cellFont).horizontalAdvance(QStringLiteral("18-9 ✗")) + 6;
+    // A row for each first number, in the order the set first asks it.
+    QHash<QString, int> rows;
+    std::vector<int> columns;
     for (const FactMastery &fact : facts) {
         if (fact.set != set)
             continue;
         const QString first = firstNumber(fact.question);
-        if (first != rowNumber || row < 0) {
-            rowNumber = first;
-            ++row;
-            column = 0;
+        if (!rows.contains(first)) {
+            rows.insert(first, static_cast<int>(columns.size()));
+            columns.push_back(0);
         }
+        const int row = rows.value(first);
+        const int column = columns[static_cast<std::size_t>(row)]++;
         auto *cell = new QLabel;
         cell->setObjectName(fact.question);
         cell->setAlignment(Qt::AlignCenter);
         cell->setAutoFillBackground(true);
         cell->setFrameShape(QFrame::Box);
-        cell->setMargin(1);
-        grid->addWidget(cell, row, column++);
+        cell->setFixedWidth(cellWidth);
+        cell->setFont(cellFont);
+        grid->addWidget(cell, row, column);
         cells_.insert(fact.question, cell);
         showFact(cell, fact);
     }
@@ -107,7 +116,8 @@ void MasteryGrid::show(const PracticeMastery &mastery)
         if (QLabel *cell = cells_.value(fact.question))
             showFact(cell, fact);
     }
-    count_->setText(tr("已熟练 %1/%2").arg(mastery.learnedIn(set_)).arg(mastery.sumsIn(set_)));
+    count_ = tr("已熟练 %1/%2").arg(mastery.learnedIn(set_)).arg(mastery.sumsIn(set_));
+    setTitle(modeName(set_) + QStringLiteral("　") + count_);
 }
 
 void MasteryGrid::showFact(QLabel *cell, const FactMastery &fact)

@@ -37,14 +37,14 @@ public:
     int set() const { return set_; }
     // The cell of a sum, such as "7+8", or null.
     QLabel *cell(const QString &question) const { return cells_.value(question); }
-    // "已熟练 31/45"
-    QLabel *countLabel() const { return count_; }
+    // "已熟练 31/45", also in the title after the set's name.
+    QString count() const { return count_; }
 
 private:
     void showFact(QLabel *cell, const FactMastery &fact);
 
     int set_;
-    QLabel *count_ = nullptr;
+    QString count_;
     QHash<QString, QLabel *> cells_;
 };
 

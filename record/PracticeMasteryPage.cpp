@@ -16,6 +16,7 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -132,18 +133,18 @@ PracticeMasteryPage::PracticeMasteryPage(PracticeRecorder &recorder, QWidget *pa
 
     auto *splitter = new QSplitter(Qt::Vertical);
     auto *grids = new QWidget;
-    auto *gridLayout = new QGridLayout(grids);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    for (int set = learning::PracticeSets::firstSet; set <= learning::PracticeSets::lastSet; ++set) {
-        auto *grid = new MasteryGrid(set, mastery_.facts);
-        grids_[set] = grid;
-        const int index = set - learning::PracticeSets::firstSet;
-        gridLayout->addWidget(grid, index / 2, index % 2);
-    }
+    gridLayout_ = new QGridLayout(grids);
+    gridLayout_->setContentsMargins(0, 0, 0, 0);
+    for (int set = learning::PracticeSets::firstSet; set <= learning::PracticeSets::lastSet; ++set)
+        grids_[set] = new MasteryGrid(set, mastery_.facts);
+    placeGrids(0);
     auto *scroll = new QScrollArea;
     scroll->setWidget(grids);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gridViewport_ = scroll->viewport();
+    gridViewport_->installEventFilter(this);
     splitter->addWidget(scroll);
 
     weeksView_ = new QChartView;
@@ -151,7 +152,7 @@ PracticeMasteryPage::PracticeMasteryPage(PracticeRecorder &recorder, QWidget *pa
     weeksView_->setFocusPolicy(Qt::NoFocus);
     weeksView_->setAccessibleName(tr("每周已熟练的题数"));
     weeksView_->setRenderHint(QPainter::Antialiasing);
-    weeksView_->setMinimumSize(200, 120);
+    weeksView_->setMinimumSize(200, 150);
     splitter->addWidget(weeksView_);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
@@ -174,6 +175,30 @@ PracticeMasteryPage::PracticeMasteryPage(PracticeRecorder &recorder, QWidget *pa
         return QFileDialog::getSaveFileName(this, tr("导出掌握情况CSV"), suggested, tr("CSV 文件 (*.csv)"));
     };
     showMastery(mastery_);
+}
+
+bool PracticeMasteryPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == gridViewport_ && event->type() == QEvent::Resize)
+        placeGrids(gridViewport_->width());
+    return QWidget::eventFilter(watched, event);
+}
+
+void PracticeMasteryPage::placeGrids(int width)
+{
+    int widest = 0;
+    for (const auto &[set, grid] : grids_)
+        widest = std::max(widest, grid->sizeHint().width());
+    const int columns = width >= 2 * widest + gridLayout_->horizontalSpacing() ? 2 : 1;
+    if (columns == gridColumns_)
+        return;
+    gridColumns_ = columns;
+    int index = 0;
+    for (const auto &[set, grid] : grids_) {
+        gridLayout_->removeWidget(grid);
+        gridLayout_->addWidget(grid, index / columns, index % columns);
+        ++index;
+    }
 }
 
 MasteryGrid *PracticeMasteryPage::grid(int set) const

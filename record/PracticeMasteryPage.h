@@ -12,6 +12,7 @@
 #include <map>
 
 class QChartView;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -50,7 +51,13 @@ signals:
     void masteryShown();
     void exportFinished();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Two grids a row where they fit side by side, else one.
+    void placeGrids(int width);
+
     PracticeRecorder &recorder_;
     PracticeMastery mastery_;
     std::optional<qint64> player_;
@@ -60,6 +67,9 @@ private:
     bool exporting_ = false;
 
     std::map<int, MasteryGrid *> grids_;
+    QGridLayout *gridLayout_ = nullptr;
+    QWidget *gridViewport_ = nullptr;
+    int gridColumns_ = 0;
     QChartView *weeksView_ = nullptr;
     QPushButton *exportButton_ = nullptr;
     QLabel *resultLine_ = nullptr;

@@ -6,13 +6,16 @@
 #include "learning/FactRecord.h"
 #include "learning/PracticeFacts.h"
 
-#include <QHash>
-#include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <string_view>
 
 namespace pelorin {
 
@@ -75,18 +78,6 @@ private:
     std::array<Day, PracticeMastery::weekCount> lastDays_{};
     int passed_ = 0;
 };
-
-const QHash<QString, learning::FactId> &factsByQuestion()
-{
-    static const QHash<QString, learning::FactId> byQuestion = [] {
-        QHash<QString, learning::FactId> facts;
-        const learning::PracticeFacts &game = learning::PracticeFacts::game();
-        for (learning::FactId id = 0; id < game.size(); ++id)
-            facts.insert(QString::fromStdString(game[id].question), id);
-        return facts;
-    }();
-    return byQuestion;
-}
 
 bool hasColumn(const QSqlDatabase &database, const QString &table, const QString &column)
 {
@@ -172,44 +163,51 @@ bool readMastery(const QSqlDatabase &database, std::optional<qint64> player, int
     learning::FactRecord record(learning::PracticeFacts::game(), thresholdMs);
     WeekCounts weeks(now.toLocalTime().date());
 
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
+    // A million planes pass here when the page opens: they are read with
+    // SQLite's own calls on the connection Qt opened, which costs a fifth of
+    // going through QSqlQuery's values.
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
     // Planes first and each game found by its row: the planes' own order,
     // with no sort.
-    if (player) {
-        query.prepare(QStringLiteral(
-            "SELECT planes.question, planes.launched_at, planes.answer_ms, planes.crashed, planes.wrong_keys "
-            "FROM planes CROSS JOIN games ON games.id = planes.game_id WHERE games.player_id = ? ORDER BY planes.id"));
-        query.addBindValue(*player);
-    } else {
-        query.prepare(QStringLiteral(
-            "SELECT question, launched_at, answer_ms, crashed, wrong_keys FROM planes ORDER BY id"));
-    }
-    if (!query.exec())
+    const char *const sql = player
+        ? "SELECT planes.question, planes.launched_at, planes.answer_ms, planes.crashed, planes.wrong_keys "
+          "FROM planes CROSS JOIN games ON games.id = planes.game_id WHERE games.player_id = ?1 ORDER BY planes.id"
+        : "SELECT question, launched_at, answer_ms, crashed, wrong_keys FROM planes ORDER BY id";
+    sqlite3_stmt *statement = nullptr;
+    if (!connection || sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
         return false;
+    }
+    if (player)
+        sqlite3_bind_int64(statement, 1, *player);
 
-    const QHash<QString, learning::FactId> &facts = factsByQuestion();
+    const learning::PracticeFacts &catalogue = record.facts();
     LocalDays days;
     int learnedNow = 0;
-    while (query.next()) {
-        const auto fact = facts.constFind(query.value(0).toString());
-        if (fact == facts.constEnd())
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+        const auto fact = catalogue.find(std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0))));
+        if (!fact)
             continue; // a sum of none of the four sets
         learning::FactTry attempt;
-        attempt.launchedAtMs = query.value(1).toLongLong();
+        attempt.launchedAtMs = sqlite3_column_int64(statement, 1);
         attempt.day = days.dayOf(attempt.launchedAtMs);
-        const QVariant answerMs = query.value(2);
-        if (!answerMs.isNull())
-            attempt.answerMs = answerMs.toInt();
-        attempt.crashed = query.value(3).toInt() != 0;
-        attempt.wrongKeys = query.value(4).toInt();
+        if (sqlite3_column_type(statement, 2) != SQLITE_NULL)
+            attempt.answerMs = sqlite3_column_int(statement, 2);
+        attempt.crashed = sqlite3_column_int(statement, 3) != 0;
+        attempt.wrongKeys = sqlite3_column_int(statement, 4);
 
         weeks.before(attempt.day, learnedNow);
         const bool wasLearned = record.summary(*fact).learned();
         record.addTry(*fact, attempt);
         learnedNow += static_cast<int>(record.summary(*fact).learned()) - static_cast<int>(wasLearned);
     }
-    if (query.lastError().isValid())
+    sqlite3_finalize(statement);
+    if (stepped != SQLITE_DONE)
         return false;
     mastery->facts = masteryOf(record);
     mastery->weeks = weeks.finish(learnedNow);

@@ -168,7 +168,8 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
         return box.clickedButton() == clear;
     };
 
-    resize(780, 580);
+    // Wide enough for the grids of 掌握情况 two by two.
+    resize(940, 640);
     setMinimumSize(520, 400);
 }
 

@@ -4,6 +4,7 @@
 // How long the record window takes to open, and its page "掌握情况" to fill,
 // over a large record (1,000,000 planes unless a number is given) of two
 // players; and the mastery reading alone, for the family and for a player.
+// With --show SECONDS it then shows the window at that page, for a look.
 #include "record/PracticeDatabase.h"
 #include "record/PracticeMasteryPage.h"
 #include "record/PracticeMasteryQueries.h"
@@ -17,6 +18,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -75,15 +77,20 @@ void print(const char *what, std::vector<double> ms)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const int planes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1'000'000;
+    QStringList arguments = app.arguments();
+    const qsizetype show = arguments.indexOf(QStringLiteral("--show"));
+    const int showSeconds = show > 0 && show + 1 < arguments.size() ? arguments[show + 1].toInt() : 0;
+    if (show > 0)
+        arguments.remove(show, std::min<qsizetype>(2, arguments.size() - show));
+    const int planes = arguments.size() > 1 ? arguments[1].toInt() : 1'000'000;
     constexpr int runs = 5;
     QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/mastery-measure-XXXXXX"));
     const QString file = PracticeDatabase::fileIn(folder.path());
     QElapsedTimer timer;
     timer.start();
     // With a second argument, the record is also kept there, to look at.
-    const bool kept = argc > 2;
-    if (!fillRecord(file, planes) || (kept && !QFile::copy(file, QString::fromLocal8Bit(argv[2])))) {
+    const bool kept = arguments.size() > 2;
+    if (!fillRecord(file, planes) || (kept && !QFile::copy(file, arguments[2]))) {
         std::fprintf(stderr, "could not fill the record\n");
         return 1;
     }
@@ -144,5 +151,17 @@ int main(int argc, char *argv[])
     }
     print("record window opened until its figures show", opened);
     print("record window opened until 掌握情况 shows", mastered);
+
+    if (showSeconds > 0) {
+        QWidget mainWindow;
+        mainWindow.show();
+        PracticeRecorder recorder([&] { return folder.path(); });
+        auto *window = new PracticeRecordWindow(&mainWindow, recorder);
+        window->open();
+        window->pages()->setCurrentWidget(window->masteryPage());
+        QTimer::singleShot(showSeconds * 1000, &app, &QCoreApplication::quit);
+        app.exec();
+        recorder.close();
+    }
     return 0;
 }

@@ -111,7 +111,7 @@ void PracticeMasteryPageTest::eachSumColoured_data()
     const QColor red(0xf0, 0x50, 0x50);
     const QColor grey(0xdc, 0xdc, 0xdc);
     QTest::newRow("learned") << 2 << "1+1" << green << "✓" << "1+1=2\n已熟练\n出过 2 次，错过 0 次\n最近一次：5月14日\n下次复习：5月15日";
-    QTest::newRow("slow") << 2 << "1+2" << yellow << "◐" << "1+2=3\n答对但慢\n出过 2 次，错过 0 次\n最近一次：5月14日";
+    QTest::newRow("slow") << 2 << "1+2" << yellow << "慢" << "1+2=3\n答对但慢\n出过 2 次，错过 0 次\n最近一次：5月14日";
     QTest::newRow("missed") << 2 << "1+4" << red << "✗" << "1+4=5\n最近答错\n出过 1 次，错过 1 次\n最近一次：5月14日";
     QTest::newRow("never") << 2 << "2+1" << grey << "○" << "2+1=3\n还没出过";
     QTest::newRow("within 20") << 4 << "9+9" << green << "✓" << "9+9=18\n已熟练\n出过 2 次，错过 0 次\n最近一次：5月14日\n下次复习：5月15日";
@@ -140,8 +140,8 @@ void PracticeMasteryPageTest::countsPerSet()
     openWith(false);
     const std::map<int, QString> counts{{2, "已熟练 1/45"}, {3, "已熟练 0/45"}, {4, "已熟练 1/36"}, {5, "已熟练 0/36"}};
     for (const auto &[set, count] : counts) {
-        QCOMPARE(window->masteryPage()->grid(set)->countLabel()->text(), count);
-        QCOMPARE(window->masteryPage()->grid(set)->title(), modeName(set));
+        QCOMPARE(window->masteryPage()->grid(set)->count(), count);
+        QCOMPARE(window->masteryPage()->grid(set)->title(), modeName(set) + QStringLiteral("　") + count);
     }
 }
 
@@ -171,7 +171,7 @@ void PracticeMasteryPageTest::onePlayerAtATime()
     waitForMastery([&] { chooser->setCurrentIndex(2); });
     QCOMPARE(cell(2, "1+3")->property("status").toInt(), static_cast<int>(FactStatus::Learned));
     QCOMPARE(cell(2, "1+1")->property("status").toInt(), static_cast<int>(FactStatus::NeverAsked));
-    QCOMPARE(window->masteryPage()->grid(2)->countLabel()->text(), QStringLiteral("已熟练 1/45"));
+    QCOMPARE(window->masteryPage()->grid(2)->count(), QStringLiteral("已熟练 1/45"));
 
     // Opened again, the player chosen stays chosen.
     window->close();
