@@ -6,11 +6,10 @@
 #include "learning/FactRecord.h"
 #include "learning/PracticeFacts.h"
 
-#include <QSqlDriver>
+#include "SqliteConnection.h"
+
 #include <QSqlQuery>
 #include <QVariant>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
@@ -166,21 +165,16 @@ bool readMastery(const QSqlDatabase &database, std::optional<qint64> player, int
     // A million planes pass here when the page opens: they are read with
     // SQLite's own calls on the connection Qt opened, which costs a fifth of
     // going through QSqlQuery's values.
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
     // Planes first and each game found by its row: the planes' own order,
     // with no sort.
     const char *const sql = player
         ? "SELECT planes.question, planes.launched_at, planes.answer_ms, planes.crashed, planes.wrong_keys "
           "FROM planes CROSS JOIN games ON games.id = planes.game_id WHERE games.player_id = ?1 ORDER BY planes.id"
         : "SELECT question, launched_at, answer_ms, crashed, wrong_keys FROM planes ORDER BY id";
-    sqlite3_stmt *statement = nullptr;
-    if (!connection || sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
+    const SqliteStatement prepared(sqliteConnection(database), sql);
+    if (!prepared.prepared())
         return false;
-    }
+    sqlite3_stmt *statement = prepared.get();
     if (player)
         sqlite3_bind_int64(statement, 1, *player);
 
@@ -206,7 +200,6 @@ bool readMastery(const QSqlDatabase &database, std::optional<qint64> player, int
         record.addTry(*fact, attempt);
         learnedNow += static_cast<int>(record.summary(*fact).learned()) - static_cast<int>(wasLearned);
     }
-    sqlite3_finalize(statement);
     if (stepped != SQLITE_DONE)
         return false;
     mastery->facts = masteryOf(record);

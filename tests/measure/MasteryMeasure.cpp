@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace pelorin;
@@ -66,6 +67,15 @@ bool fillRecord(const QString &file, int planes)
     return ok;
 }
 
+// The process's processor time in ms: what the wall time would be on an
+// idle machine, the work being on one thread at a time.
+double processorMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void print(const char *what, std::vector<double> ms)
 {
     std::sort(ms.begin(), ms.end());
@@ -102,24 +112,31 @@ int main(int argc, char *argv[])
         database.open();
         std::vector<double> family;
         std::vector<double> player;
+        std::vector<double> familyCpu;
         PracticeMastery mastery;
         for (int run = 0; run < runs; ++run) {
+            const double cpu = processorMs();
             timer.start();
             readMastery(database.connection(), std::nullopt, learning::defaultThresholdMs,
                         QDateTime::currentDateTime(), &mastery);
             family.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            familyCpu.push_back(processorMs() - cpu);
             timer.start();
             readMastery(database.connection(), 1, learning::defaultThresholdMs, QDateTime::currentDateTime(),
                         &mastery);
             player.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         }
         print("mastery read, the whole family (every plane)", family);
+        print("  the same in processor time", familyCpu);
         print("mastery read, one player (half the planes)", player);
         std::printf("%-52s %d of 45 learned in 10以内加法\n", "(one player's figures)", mastery.learnedIn(2));
     }
 
     std::vector<double> opened;
     std::vector<double> mastered;
+    std::vector<double> openedCpu;
+    std::vector<double> masteredCpu;
+    double cpuAtStart = 0;
     for (int run = 0; run < runs; ++run) {
         QWidget mainWindow;
         mainWindow.show();
@@ -128,8 +145,10 @@ int main(int argc, char *argv[])
         bool summaryShown = false;
         bool masteryShown = false;
         QObject::connect(window, &PracticeRecordWindow::summaryShown, [&] {
-            if (!summaryShown)
+            if (!summaryShown) {
                 opened.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+                openedCpu.push_back(processorMs() - cpuAtStart);
+            }
             summaryShown = true;
         });
         // The first showing is the empty grids made with the window; the
@@ -139,9 +158,11 @@ int main(int argc, char *argv[])
                 window->pages()->setCurrentWidget(window->masteryPage());
                 window->repaint();
                 mastered.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+                masteredCpu.push_back(processorMs() - cpuAtStart);
             }
             masteryShown = true;
         });
+        cpuAtStart = processorMs();
         timer.start();
         window->open();
         while (!summaryShown || !masteryShown)
@@ -151,6 +172,8 @@ int main(int argc, char *argv[])
     }
     print("record window opened until its figures show", opened);
     print("record window opened until 掌握情况 shows", mastered);
+    print("  the same in processor time: figures", openedCpu);
+    print("  the same in processor time: 掌握情况", masteredCpu);
 
     if (showSeconds > 0) {
         QWidget mainWindow;
