@@ -8,6 +8,7 @@
 #include "record/PracticeDatabase.h"
 #include "record/PracticeMasteryPage.h"
 #include "record/PracticeMasteryQueries.h"
+#include "record/PracticeQueries.h"
 #include "record/PracticeRecordWindow.h"
 #include "record/PracticeRecorder.h"
 
@@ -128,6 +129,20 @@ int main(int argc, char *argv[])
         }
         print("mastery read, the whole family (every plane)", family);
         print("  the same in processor time", familyCpu);
+        std::vector<double> summaryCpu;
+        std::vector<double> openCpu;
+        for (int run = 0; run < runs; ++run) {
+            double cpu = processorMs();
+            PracticeDatabase again(file);
+            again.open();
+            openCpu.push_back(processorMs() - cpu);
+            cpu = processorMs();
+            PracticeSummary summary;
+            readSummary(again.connection(), 2, QDateTime::currentDateTime(), &summary);
+            summaryCpu.push_back(processorMs() - cpu);
+        }
+        print("the record opened and checked, processor time", openCpu);
+        print("the first three pages' figures, processor time", summaryCpu);
         print("mastery read, one player (half the planes)", player);
         std::printf("%-52s %d of 45 learned in 10以内加法\n", "(one player's figures)", mastery.learnedIn(2));
     }
