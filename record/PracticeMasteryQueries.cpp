@@ -146,11 +146,16 @@ std::vector<PracticePlayer> readPlayers(const QSqlDatabase &database)
     std::vector<PracticePlayer> players;
     if (!recordHasPlayers(database))
         return players;
+    // Each player's own threshold, where the record keeps one.
+    const bool threshold = hasColumn(database, QStringLiteral("players"), QStringLiteral("threshold_ms"));
     QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("SELECT id, name FROM players ORDER BY id")))
+    if (!query.exec(threshold ? QStringLiteral("SELECT id, name, threshold_ms FROM players ORDER BY id")
+                              : QStringLiteral("SELECT id, name FROM players ORDER BY id")))
         return players;
-    while (query.next())
-        players.push_back({query.value(0).toLongLong(), query.value(1).toString(), learning::defaultThresholdMs});
+    while (query.next()) {
+        players.push_back({query.value(0).toLongLong(), query.value(1).toString(),
+                           threshold ? query.value(2).toInt() : learning::defaultThresholdMs});
+    }
     return players;
 }
 
@@ -165,35 +170,54 @@ bool readMastery(const QSqlDatabase &database, std::optional<qint64> player, int
     // A million planes pass here when the page opens: they are read with
     // SQLite's own calls on the connection Qt opened, which costs a fifth of
     // going through QSqlQuery's values.
-    // Planes first and each game found by its row: the planes' own order,
-    // with no sort.
-    const char *const sql = player
-        ? "SELECT planes.question, planes.launched_at, planes.answer_ms, planes.crashed, planes.wrong_keys "
-          "FROM planes CROSS JOIN games ON games.id = planes.game_id WHERE games.player_id = ?1 ORDER BY planes.id"
-        : "SELECT question, launched_at, answer_ms, crashed, wrong_keys FROM planes ORDER BY id";
-    const SqliteStatement prepared(sqliteConnection(database), sql);
-    if (!prepared.prepared())
-        return false;
-    sqlite3_stmt *statement = prepared.get();
-    if (player)
-        sqlite3_bind_int64(statement, 1, *player);
+    sqlite3 *connection = sqliteConnection(database);
 
+    // The games that count: the player's, or everybody's, less the
+    // demonstrations, whose planes are the game's and not the child's.
+    const SqliteStatement games(connection, player ? "SELECT id FROM games WHERE mode <> 1 AND player_id = ?1"
+                                                   : "SELECT id FROM games WHERE mode <> 1");
+    if (!games.prepared())
+        return false;
+    if (player)
+        sqlite3_bind_int64(games.get(), 1, *player);
+    std::vector<bool> counted;
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(games.get())) == SQLITE_ROW) {
+        const auto id = static_cast<std::size_t>(std::max<sqlite3_int64>(0, sqlite3_column_int64(games.get(), 0)));
+        if (id >= counted.size())
+            counted.resize(std::max(id + 1, counted.size() * 2));
+        counted[id] = true;
+    }
+    if (stepped != SQLITE_DONE)
+        return false;
+
+    // The planes in the order they were written, which is the order they
+    // flew: no sort, and each plane's game looked up here rather than in
+    // the file, which would cost more than the rest of the reading.
+    const SqliteStatement planes(
+        connection, "SELECT game_id, question, launched_at, answer_ms, crashed, wrong_keys FROM planes ORDER BY id");
+    if (!planes.prepared())
+        return false;
+    sqlite3_stmt *const plane = planes.get();
     const learning::PracticeFacts &catalogue = record.facts();
     LocalDays days;
     int learnedNow = 0;
-    int stepped = SQLITE_ROW;
-    while ((stepped = sqlite3_step(statement)) == SQLITE_ROW) {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
-        const auto fact = catalogue.find(std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0))));
+    while ((stepped = sqlite3_step(plane)) == SQLITE_ROW) {
+        const auto game = static_cast<std::size_t>(std::max<sqlite3_int64>(0, sqlite3_column_int64(plane, 0)));
+        if (game >= counted.size() || !counted[game])
+            continue;
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(plane, 1));
+        const auto fact = catalogue.find(
+            std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(plane, 1))));
         if (!fact)
             continue; // a sum of none of the four sets
         learning::FactTry attempt;
-        attempt.launchedAtMs = sqlite3_column_int64(statement, 1);
+        attempt.launchedAtMs = sqlite3_column_int64(plane, 2);
         attempt.day = days.dayOf(attempt.launchedAtMs);
-        if (sqlite3_column_type(statement, 2) != SQLITE_NULL)
-            attempt.answerMs = sqlite3_column_int(statement, 2);
-        attempt.crashed = sqlite3_column_int(statement, 3) != 0;
-        attempt.wrongKeys = sqlite3_column_int(statement, 4);
+        if (sqlite3_column_type(plane, 3) != SQLITE_NULL)
+            attempt.answerMs = sqlite3_column_int(plane, 3);
+        attempt.crashed = sqlite3_column_int(plane, 4) != 0;
+        attempt.wrongKeys = sqlite3_column_int(plane, 5);
 
         weeks.before(attempt.day, learnedNow);
         const bool wasLearned = record.summary(*fact).learned();

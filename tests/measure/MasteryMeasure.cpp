@@ -45,10 +45,11 @@ bool fillRecord(const QString &file, int planes)
     bool ok = query.exec(QStringLiteral("BEGIN"));
     // The players' table as the record keeps it once players are added.
     if (!recordHasPlayers(database.connection())) {
-        ok = ok && query.exec(QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT NOT NULL)"));
+        ok = ok && query.exec(QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT NOT NULL, "
+                                             "threshold_ms INTEGER NOT NULL DEFAULT 6000, created_at INTEGER NOT NULL)"));
         ok = ok && query.exec(QStringLiteral("ALTER TABLE games ADD COLUMN player_id INTEGER REFERENCES players(id)"));
     }
-    ok = ok && query.exec(QStringLiteral("INSERT INTO players (id, name) VALUES (1, '小明'), (2, '小红')"));
+    ok = ok && query.exec(QStringLiteral("INSERT INTO players (id, name, created_at) VALUES (1, '小明', 0), (2, '小红', 0)"));
     ok = ok && query.exec(counter.arg(games - 1) + QStringLiteral(
         "INSERT INTO games (id, mode, started_at, duration_ms, score, right_answers, wrong_keys, houses_lost, ending, "
         "player_id) SELECT i + 1, 2 + i % 4, %1 + i * 3600000, 100000, 500, 20, 3, 2, 'over', 1 + i % 2 FROM n")

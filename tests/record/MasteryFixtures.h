@@ -4,6 +4,7 @@
 #pragma once
 
 #include "RecordFixtures.h"
+#include "record/PracticeMasteryQueries.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -19,7 +20,7 @@
 //   1+4  a wrong key        missed
 //   2+1  never flown        never asked
 //   9+9  fluent twice       learned (20以内加法)
-// and one plane that is none of the sums. With players, these games are
+// and one plane that is none of the sums, and a demonstration. With players, these games are
 // 小明's and 小红 has answered 1+3 fluently twice.
 namespace masteryFixtures {
 
@@ -43,11 +44,15 @@ inline qint64 writeGame(pelorin::PracticeDatabase &database, int mode, const QDa
     return id;
 }
 
-// The players' table as the record keeps it once players are added.
+// The players' table as the record keeps it once players are added, where
+// the record does not have it yet.
 inline bool addPlayersTable(const QSqlDatabase &database)
 {
+    if (pelorin::recordHasPlayers(database))
+        return true;
     QSqlQuery query(database);
-    return query.exec(QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT NOT NULL)"))
+    return query.exec(QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT NOT NULL, "
+                                     "threshold_ms INTEGER NOT NULL DEFAULT 6000, created_at INTEGER NOT NULL)"))
         && query.exec(QStringLiteral("ALTER TABLE games ADD COLUMN player_id INTEGER REFERENCES players(id)"));
 }
 
@@ -61,7 +66,9 @@ inline void writeColours(pelorin::PracticeDatabase &database, bool withPlayers)
                                     {plane(1, "1+1", "2", 3500), plane(2, "1+2", "3", 8000),
                                      plane(3, "1+4", "5", 2500, false, 1), plane(4, "9+9", "18", 2200),
                                      plane(5, "10+10", "20", 900)});
-    QVERIFY(first > 0 && second > 0);
+    // The demonstration's planes are the game's: 2+1 stays never asked.
+    const qint64 demonstration = writeGame(database, 1, secondDay, {plane(1, "2+1", "3", 800), plane(2, "2+1", "3", 700)});
+    QVERIFY(first > 0 && second > 0 && demonstration > 0);
     if (!withPlayers)
         return;
     const qint64 other =
@@ -69,7 +76,7 @@ inline void writeColours(pelorin::PracticeDatabase &database, bool withPlayers)
     QVERIFY(other > 0);
     QVERIFY(addPlayersTable(database.connection()));
     QSqlQuery query(database.connection());
-    QVERIFY(query.exec(QStringLiteral("INSERT INTO players (id, name) VALUES (1, '小明'), (2, '小红')")));
+    QVERIFY(query.exec(QStringLiteral("INSERT INTO players (id, name, created_at) VALUES (1, '小明', 0), (2, '小红', 0)")));
     QVERIFY(query.exec(QStringLiteral("UPDATE games SET player_id = CASE WHEN id = %1 THEN 2 ELSE 1 END").arg(other)));
 }
 
