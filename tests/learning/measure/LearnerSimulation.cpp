@@ -173,6 +173,7 @@ struct Outcome {
     int knownSums = 0;   // recalled with a chance of 90 % or more the next morning
     double recalled = 0; // the sums recalled the next morning, on average
     int learnedSums = 0; // learned by the record's own rule
+    int learnedKnown = 0; // of those, the ones the child recalls with a chance of 90 % or more
     int askedSums = 0;
     int planes = 0;
 };
@@ -231,6 +232,7 @@ Outcome play(char model, Picks picks, std::uint64_t seed, int days, PlanesPerRou
         outcome.knownSums += chance >= 0.9 ? 1 : 0;
         outcome.recalled += chance;
         outcome.learnedSums += record.summary(fact).learned() ? 1 : 0;
+        outcome.learnedKnown += record.summary(fact).learned() && chance >= 0.9 ? 1 : 0;
         outcome.askedSums += record.summary(fact).asked() ? 1 : 0;
     }
     return outcome;
@@ -239,27 +241,42 @@ Outcome play(char model, Picks picks, std::uint64_t seed, int days, PlanesPerRou
 void compare(char model, const char *title, int seeds, int days)
 {
     std::printf("\n== %s\n", title);
-    std::printf("%5s | %-34s | %-34s\n", "", "planned rounds", "random sums");
-    std::printf("%5s | %6s %6s %7s %5s %6s | %6s %6s %7s %5s %6s\n", "seed", "known", "recall", "learned", "asked",
-                "planes", "known", "recall", "learned", "asked", "planes");
+    std::printf("%5s | %-40s | %-40s\n", "", "planned rounds", "random sums");
+    const auto header = [] {
+        std::printf(" %6s %6s %7s %5s %5s %6s |", "known", "recall", "learned", "sure", "asked", "planes");
+    };
+    std::printf("%5s |", "seed");
+    header();
+    header();
+    std::printf("\n");
+    const auto row = [](const Outcome &o, double seeds) {
+        std::printf(" %6.1f %6.1f %7.1f %5.1f %5.1f %6.0f |", o.knownSums / seeds, o.recalled / seeds,
+                    o.learnedSums / seeds, o.learnedKnown / seeds, o.askedSums / seeds, o.planes / seeds);
+    };
     Outcome planned, random;
+    const auto add = [](Outcome &total, const Outcome &one) {
+        total.knownSums += one.knownSums;
+        total.recalled += one.recalled;
+        total.learnedSums += one.learnedSums;
+        total.learnedKnown += one.learnedKnown;
+        total.askedSums += one.askedSums;
+        total.planes += one.planes;
+    };
     for (int seed = 1; seed <= seeds; ++seed) {
         PlanesPerRound flown;
         const Outcome p = play(model, Picks::Planned, static_cast<std::uint64_t>(seed), days, flown);
         const Outcome r = play(model, Picks::Random, static_cast<std::uint64_t>(seed), days, flown);
-        std::printf("%5d | %6d %6.1f %7d %5d %6d | %6d %6.1f %7d %5d %6d\n", seed, p.knownSums, p.recalled,
-                    p.learnedSums, p.askedSums, p.planes, r.knownSums, r.recalled, r.learnedSums, r.askedSums,
-                    r.planes);
-        planned.knownSums += p.knownSums;
-        planned.recalled += p.recalled;
-        random.recalled += r.recalled;
-        planned.learnedSums += p.learnedSums;
-        random.knownSums += r.knownSums;
-        random.learnedSums += r.learnedSums;
+        std::printf("%5d |", seed);
+        row(p, 1);
+        row(r, 1);
+        std::printf("\n");
+        add(planned, p);
+        add(random, r);
     }
-    std::printf("%5s | %6.1f %6.1f %7.1f %12s | %6.1f %6.1f %7.1f\n", "mean", double(planned.knownSums) / seeds,
-                planned.recalled / seeds, double(planned.learnedSums) / seeds, "", double(random.knownSums) / seeds,
-                random.recalled / seeds, double(random.learnedSums) / seeds);
+    std::printf("%5s |", "mean");
+    row(planned, seeds);
+    row(random, seeds);
+    std::printf("\n");
 }
 
 } // namespace
@@ -272,7 +289,7 @@ int main(int argc, char **argv)
                 "it knows the sums with small numbers from the start.\n"
                 "known: recalled with a chance of 90 %% or more the next morning; recall: the sums\n"
                 "recalled that morning on average; learned: by the record's rule (fluent in 2 of\n"
-                "the last 3); asked: met at least once.\n",
+                "the last 3); sure: learned and known; asked: met at least once.\n",
                 days, PracticeFacts::game().size());
     compare('t', "Memory of traces (massed meetings help for minutes, spaced ones for days)", seeds, days);
     compare('f', "Fading memory (one meeting holds about a day; only spaced recalls add)", seeds, days);
