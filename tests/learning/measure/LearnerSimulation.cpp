@@ -174,6 +174,7 @@ struct Outcome {
     double recalled = 0; // the sums recalled the next morning, on average
     int learnedSums = 0; // learned by the record's own rule
     int learnedKnown = 0; // of those, the ones the child recalls with a chance of 90 % or more
+    double learnedHeld = 0; // of those, the ones the child recalls, on average
     int askedSums = 0;
     int planes = 0;
 };
@@ -233,6 +234,7 @@ Outcome play(char model, Picks picks, std::uint64_t seed, int days, PlanesPerRou
         outcome.recalled += chance;
         outcome.learnedSums += record.summary(fact).learned() ? 1 : 0;
         outcome.learnedKnown += record.summary(fact).learned() && chance >= 0.9 ? 1 : 0;
+        outcome.learnedHeld += record.summary(fact).learned() ? chance : 0;
         outcome.askedSums += record.summary(fact).asked() ? 1 : 0;
     }
     return outcome;
@@ -241,17 +243,18 @@ Outcome play(char model, Picks picks, std::uint64_t seed, int days, PlanesPerRou
 void compare(char model, const char *title, int seeds, int days)
 {
     std::printf("\n== %s\n", title);
-    std::printf("%5s | %-40s | %-40s\n", "", "planned rounds", "random sums");
+    std::printf("%5s | %-46s | %-46s\n", "", "planned rounds", "random sums");
     const auto header = [] {
-        std::printf(" %6s %6s %7s %5s %5s %6s |", "known", "recall", "learned", "sure", "asked", "planes");
+        std::printf(" %5s %6s %7s %5s %5s %5s %6s |", "known", "recall", "learned", "held", "sure", "asked", "planes");
     };
     std::printf("%5s |", "seed");
     header();
     header();
     std::printf("\n");
     const auto row = [](const Outcome &o, double seeds) {
-        std::printf(" %6.1f %6.1f %7.1f %5.1f %5.1f %6.0f |", o.knownSums / seeds, o.recalled / seeds,
-                    o.learnedSums / seeds, o.learnedKnown / seeds, o.askedSums / seeds, o.planes / seeds);
+        std::printf(" %5.1f %6.1f %7.1f %5.1f %5.1f %5.1f %6.0f |", o.knownSums / seeds, o.recalled / seeds,
+                    o.learnedSums / seeds, o.learnedHeld / seeds, o.learnedKnown / seeds, o.askedSums / seeds,
+                    o.planes / seeds);
     };
     Outcome planned, random;
     const auto add = [](Outcome &total, const Outcome &one) {
@@ -259,6 +262,7 @@ void compare(char model, const char *title, int seeds, int days)
         total.recalled += one.recalled;
         total.learnedSums += one.learnedSums;
         total.learnedKnown += one.learnedKnown;
+        total.learnedHeld += one.learnedHeld;
         total.askedSums += one.askedSums;
         total.planes += one.planes;
     };
@@ -285,12 +289,15 @@ int main(int argc, char **argv)
 {
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const int days = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+    const PracticeFacts &facts = PracticeFacts::game();
+    const auto knownAtStart = std::ranges::count_if(facts.all(), knownFromTheStart);
     std::printf("A simulated child plays 3 rounds a day for %d days over the %d sums of the four sets;\n"
-                "it knows the sums with small numbers from the start.\n"
+                "it knows the %d sums with small numbers from the start.\n"
                 "known: recalled with a chance of 90 %% or more the next morning; recall: the sums\n"
                 "recalled that morning on average; learned: by the record's rule (fluent in 2 of\n"
-                "the last 3); sure: learned and known; asked: met at least once.\n",
-                days, PracticeFacts::game().size());
+                "the last 3); held: the learned sums recalled that morning on average; sure: learned\n"
+                "and known; asked: met at least once.\n",
+                days, facts.size(), static_cast<int>(knownAtStart));
     compare('t', "Memory of traces (massed meetings help for minutes, spaced ones for days)", seeds, days);
     compare('f', "Fading memory (one meeting holds about a day; only spaced recalls add)", seeds, days);
     return 0;
