@@ -95,23 +95,40 @@ Pools sortIntoPools(const FactRecord &record, PracticeSets sets, Day today, Rand
     return pools;
 }
 
+// A due review is a sum the child knows, so the reviews stand around the new
+// sums before any other known sum does: a day with many reviews still takes
+// on new sums. Each new sum is asked twice among knownsPerNew others; as many
+// as fit beside the due reviews, and one while there is one to take on.
+int newSumsInRound(const RoundShape &shape, int notLearned, int due)
+{
+    const auto fits = [&](int count) {
+        return 2 * count + std::max(count * shape.knownsPerNew, due) <= shape.planes;
+    };
+    int count = std::min(shape.mostNew, notLearned);
+    while (count > 1 && !fits(count))
+        --count;
+    if (count == 1 && 2 + shape.knownsPerNew > shape.planes)
+        return 0;
+    return count;
+}
+
 } // namespace
 
 std::vector<PlannedPlane> planRound(const FactRecord &record, PracticeSets sets, Day today,
                                     RandomSource &random, const RoundShape &shape)
 {
     Pools pools = sortIntoPools(record, sets, today, random);
-    const int blockPlanes = shape.knownsPerNew + 2;
-    const int roomForNew = pools.notLearned.empty() || shape.mostNew == 0 ? 0 : std::min(blockPlanes, shape.planes);
-    const int reviews = std::min(static_cast<int>(pools.due.size()), shape.planes - roomForNew);
-    const int newCount = std::min({shape.mostNew, static_cast<int>(pools.notLearned.size()),
-                                   (shape.planes - reviews) / std::max(blockPlanes, 1)});
+    const int newCount = newSumsInRound(shape, static_cast<int>(pools.notLearned.size()),
+                                        static_cast<int>(pools.due.size()));
+    const int reviews = std::min(static_cast<int>(pools.due.size()), shape.planes - 2 * newCount);
+    // The reviews beyond the known places of the blocks have planes of their own.
+    const int ownReviews = std::max(0, reviews - newCount * shape.knownsPerNew);
 
-    // Due reviews that find no room of their own come first among the known.
-    pools.known.insert(pools.known.begin(), pools.due.begin() + reviews, pools.due.end());
+    // The other due reviews come first among the known.
+    pools.known.insert(pools.known.begin(), pools.due.begin() + ownReviews, pools.due.end());
 
     std::vector<PlannedPlane> plan;
-    for (int i = 0; i < reviews; ++i)
+    for (int i = 0; i < ownReviews; ++i)
         plan.push_back({pools.due[static_cast<std::size_t>(i)], PlaneRole::Review});
 
     const std::vector<FactId> chosen(pools.notLearned.begin(), pools.notLearned.begin() + newCount);

@@ -51,21 +51,21 @@ protected:
         return planRound(record, sets, today, random, shape);
     }
 
-    // Checks the blocks of the new sums: new, known, known, new, known.
+    // Checks the blocks of the new sums: new, known, known, new, known. The
+    // known places hold learned sums: due reviews, or sums not due.
     void expectBlocksFrom(const std::vector<PlannedPlane> &planned, std::size_t start, int blocks)
     {
         ASSERT_GE(planned.size(), start + 5 * static_cast<std::size_t>(blocks));
         for (int b = 0; b < blocks; ++b) {
             const std::size_t at = start + 5 * static_cast<std::size_t>(b);
-            const std::vector<PlaneRole> roles{planned[at].role, planned[at + 1].role, planned[at + 2].role,
-                                               planned[at + 3].role, planned[at + 4].role};
-            EXPECT_EQ(roles, (std::vector<PlaneRole>{PlaneRole::New, PlaneRole::Known, PlaneRole::Known,
-                                                     PlaneRole::New, PlaneRole::Known}))
-                << "block " << b;
+            EXPECT_EQ(planned[at].role, PlaneRole::New) << "block " << b;
+            EXPECT_EQ(planned[at + 3].role, PlaneRole::New) << "block " << b;
             EXPECT_EQ(planned[at].fact, planned[at + 3].fact);
             for (const std::size_t known : {at + 1, at + 2, at + 4}) {
                 const FactSummary &summary = record.summary(planned[known].fact);
-                EXPECT_TRUE(summary.learned() && !summary.dueOn(today)) << questions(planned)[known];
+                EXPECT_TRUE(summary.learned()) << questions(planned)[known];
+                EXPECT_EQ(planned[known].role, summary.dueOn(today) ? PlaneRole::Review : PlaneRole::Known)
+                    << questions(planned)[known];
             }
         }
     }
@@ -87,7 +87,7 @@ TEST_F(RoundPlan, ANewPlayerMeetsThreeSumsAmongOthersInTheSetsOrder)
     EXPECT_EQ(count(planned, PlaneRole::New), 6);
 }
 
-TEST_F(RoundPlan, DueReviewsFirstTheLongestOverdueFirst)
+TEST_F(RoundPlan, DueReviewsStandAroundTheNewSumsTheLongestOverdueFirst)
 {
     addTries(record, "2+9", "f@-1 f@0");       // due since day 1
     addTries(record, "3+8", "f@-1 f@0 f@1");   // due since day 4
@@ -100,15 +100,53 @@ TEST_F(RoundPlan, DueReviewsFirstTheLongestOverdueFirst)
     const auto planned = plan();
     ASSERT_EQ(planned.size(), 15u);
     const auto asked = questions(planned);
-    EXPECT_EQ(asked[0], "2+9");
-    EXPECT_EQ(asked[1], "3+9");
-    EXPECT_EQ((std::set<std::string>{asked[2], asked[3]}), (std::set<std::string>{"3+8", "4+6"}));
-    EXPECT_EQ(asked[4], "5+5");
+    // Three new sums, the one missed last first, then the first never asked.
+    expectBlocksFrom(planned, 0, 3);
+    EXPECT_EQ(asked[0], "7+8");
+    EXPECT_EQ(asked[5], "8+7");
+    EXPECT_EQ(asked[10], "1+4");
+    // The five reviews take the first known places, before any sum not due.
+    EXPECT_EQ(asked[1], "2+9");
+    EXPECT_EQ(asked[2], "3+9");
+    EXPECT_EQ((std::set<std::string>{asked[4], asked[6]}), (std::set<std::string>{"3+8", "4+6"}));
+    EXPECT_EQ(asked[7], "5+5");
     EXPECT_EQ(count(planned, PlaneRole::Review), 5);
-    // Room for two new sums, the one missed last first; then a known one.
-    EXPECT_EQ(asked[5], "7+8");
-    EXPECT_EQ(asked[10], "8+7");
-    expectBlocksFrom(planned, 5, 2);
+}
+
+// How many new sums a round takes on beside the due reviews, and how many of
+// the reviews fly before the blocks on planes of their own.
+TEST_F(RoundPlan, NewSumsAsManyAsFitBesideTheDueReviews)
+{
+    struct Case {
+        int due;
+        int newSums;
+        int ownReviews;
+    };
+    const Case cases[] = {
+        {0, 3, 0},   {1, 3, 0},  {9, 3, 0},  // the blocks' nine known places
+        {10, 2, 4},  {11, 2, 5},             // two blocks and the rest first
+        {12, 1, 9},  {13, 1, 10},            // one block while there is room
+        {14, 1, 10}, {30, 1, 10},            // one new sum, whatever is due
+    };
+    const auto subtractions = PracticeFacts::game().inSets(PracticeSets::only({5}));
+    for (const Case &c : cases) {
+        SCOPED_TRACE("due " + std::to_string(c.due));
+        FactRecord busy = record;
+        for (int i = 0; i < c.due; ++i) {
+            for (const FactTry &attempt : tries("f@3 f@4"))
+                busy.addTry(subtractions[static_cast<std::size_t>(i)], attempt);
+        }
+        const auto planned = planRound(busy, PracticeSets::all(), today, random);
+        ASSERT_EQ(planned.size(), 15u);
+        EXPECT_EQ(count(planned, PlaneRole::New), 2 * c.newSums);
+        EXPECT_EQ(count(planned, PlaneRole::Review), std::min(c.due, 15 - 2 * c.newSums));
+        const auto firstNew = std::ranges::find(planned, PlaneRole::New, &PlannedPlane::role);
+        EXPECT_EQ(firstNew - planned.begin(), c.ownReviews);
+        // No sum that is not due takes a place while a due review has none.
+        const auto firstKnown = std::ranges::find(planned, PlaneRole::Known, &PlannedPlane::role);
+        EXPECT_TRUE(std::none_of(firstKnown, planned.end(),
+                                 [](const PlannedPlane &plane) { return plane.role == PlaneRole::Review; }));
+    }
 }
 
 TEST_F(RoundPlan, AtMostThreeNewSumsMissedFirstThenSlowThenNeverAsked)
@@ -143,11 +181,12 @@ TEST_F(RoundPlan, SumsAskedTodayLeaveTheNewPlacesToOthers)
         if (plane.role == PlaneRole::New)
             fresh.insert(questions({plane})[0]);
     }
-    EXPECT_EQ(fresh.size(), 2u); // the review leaves room for two blocks
+    EXPECT_EQ(fresh.size(), 3u);
     EXPECT_FALSE(fresh.contains("7+8"));
     EXPECT_FALSE(fresh.contains("9+9"));
-    EXPECT_EQ(questions(planned)[0], "8+7");
-    EXPECT_EQ(planned[0].role, PlaneRole::Review);
+    // The review takes the first known place.
+    EXPECT_EQ(questions(planned)[1], "8+7");
+    EXPECT_EQ(planned[1].role, PlaneRole::Review);
 }
 
 TEST_F(RoundPlan, ManyReviewsStillLeaveRoomForOneNewSum)
