@@ -65,8 +65,13 @@ Pools sortIntoPools(const FactRecord &record, PracticeSets sets, Day today, Rand
     };
     shuffle(pools.due, random);
     std::stable_sort(pools.due.begin(), pools.due.end(), byNextReview);
+    // A known sum's plane also keeps it: the one practised longest ago
+    // gains the most from it, and every learned sum comes round in turn
+    // rather than those learned lately again and again.
     shuffle(learned, random);
-    std::stable_sort(learned.begin(), learned.end(), byNextReview);
+    std::stable_sort(learned.begin(), learned.end(), [&](FactId a, FactId b) {
+        return record.summary(a).lastTriedAtMs() < record.summary(b).lastTriedAtMs();
+    });
     std::stable_sort(missed.begin(), missed.end(), latestFirst);
     std::stable_sort(slow.begin(), slow.end(), latestFirst);
 

@@ -236,6 +236,30 @@ TEST_F(RoundPlan, KnownSumsFillTheRoundWhenNothingIsLeftToLearn)
     EXPECT_EQ(count(planned, PlaneRole::Known), 15);
 }
 
+TEST_F(RoundPlan, KnownSumsThePractisedLongestAgoFirst)
+{
+    struct Learned {
+        const char *question;
+        const char *history;
+    };
+    // Learned and not due on day 10; the order the reviews fall due is another.
+    const Learned learned[] = {
+        {"4+1", "f@6 f@7 f@8"},       // last on day 8, due on day 11
+        {"3+2", "f@7 f@8 f@9"},       // last on day 9, due on day 12
+        {"2+3", "f@0 f@1 f@2 f@5"},   // last on day 5, due on day 12
+        {"1+4", "f@1 f@2 f@3 f@6"},   // last on day 6, due on day 13
+    };
+    FactRecord fresh(PracticeFacts::game());
+    for (const Learned &sum : learned)
+        addTries(fresh, sum.question, sum.history);
+    const auto planned = planRound(fresh, PracticeSets::only({2}), 10, random, RoundShape{.mostNew = 0});
+    ASSERT_EQ(planned.size(), 15u);
+    const auto asked = questions(planned);
+    EXPECT_EQ(std::vector<std::string>(asked.begin(), asked.begin() + 4),
+              (std::vector<std::string>{"2+3", "1+4", "4+1", "3+2"}));
+    EXPECT_EQ(count(planned, PlaneRole::Review), 0);
+}
+
 TEST_F(RoundPlan, TheSameSeedTheSamePlan)
 {
     addTries(record, "7+8", "c@4");
