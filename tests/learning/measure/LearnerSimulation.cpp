@@ -4,9 +4,10 @@
 // A simulated child plays three practice rounds a day for 20 days, once with
 // the rounds the learning core plans and once with sums picked uniformly at
 // random (as many planes in each round as the planned one flew), and the sums
-// it knows at the end are counted. Two models of the child's memory are run,
-// since which one is nearer a child decides the outcome. It prints figures
-// and asserts nothing. Usage: learner-simulation [seeds] [days]
+// it knows at the end are counted. Either round ends early as a game ends.
+// Two models of the child's memory are run, since which one is nearer a child
+// decides the outcome. It prints figures and asserts nothing.
+// Usage: learner-simulation [--endless] [seeds] [days]
 #include "learning/Pace.h"
 #include "learning/PracticeRound.h"
 
@@ -169,6 +170,28 @@ private:
     fakes::SeededRandom random_;
 };
 
+// A round ends as a game ends: on the wrong key that finds no life ball left,
+// or when the crashes have taken every house. Off (--endless), every round
+// flies all its planes whatever the child does.
+class GameOver {
+public:
+    static constexpr int lifeBalls = 5;
+    static constexpr int houses = 12;
+    static inline bool endless = false;
+
+    // Hears a plane; true when the game is over.
+    bool ends(const FactTry &attempt)
+    {
+        wrongKeys_ += attempt.wrongKeys;
+        crashes_ += attempt.crashed ? 1 : 0;
+        return !endless && (wrongKeys_ >= lifeBalls || crashes_ >= houses);
+    }
+
+private:
+    int wrongKeys_ = 0;
+    int crashes_ = 0;
+};
+
 struct Outcome {
     int knownSums = 0;   // recalled with a chance of 90 % or more the next morning
     double recalled = 0; // the sums recalled the next morning, on average
@@ -206,19 +229,27 @@ Outcome play(char model, Picks picks, std::uint64_t seed, int days, PlanesPerRou
             child.pause(now - lastEnd);
             const int timeGiven = Pace::timeToAnswerMs(Pace::flightIntervalMs(record.recentMedianAnswerMs()));
             int planes = 0;
+            GameOver game;
             if (picks == Picks::Planned) {
                 PracticeRound round(record, PracticeSets::all(), day, random);
                 while (const auto fact = round.nextFact()) {
-                    round.planeFinished(child.answer(*fact, now, timeGiven));
+                    const FactTry attempt = child.answer(*fact, now, timeGiven);
+                    round.planeFinished(attempt);
                     now += planeSeconds;
                     ++planes;
+                    if (game.ends(attempt))
+                        break;
                 }
                 flown.push_back(planes);
             } else {
-                for (; planes < flown[roundIndex]; ++planes) {
+                while (planes < flown[roundIndex]) {
                     const auto fact = std::min(static_cast<FactId>(random.next() * facts.size()), facts.size() - 1);
-                    record.addTry(fact, child.answer(fact, now, timeGiven));
+                    const FactTry attempt = child.answer(fact, now, timeGiven);
+                    record.addTry(fact, attempt);
                     now += planeSeconds;
+                    ++planes;
+                    if (game.ends(attempt))
+                        break;
                 }
             }
             ++roundIndex;
@@ -287,6 +318,11 @@ void compare(char model, const char *title, int seeds, int days)
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--endless") {
+        GameOver::endless = true;
+        --argc;
+        ++argv;
+    }
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const int days = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
     const PracticeFacts &facts = PracticeFacts::game();
@@ -296,8 +332,10 @@ int main(int argc, char **argv)
                 "known: recalled with a chance of 90 %% or more the next morning; recall: the sums\n"
                 "recalled that morning on average; learned: by the record's rule (fluent in 2 of\n"
                 "the last 3); held: the learned sums recalled that morning on average; sure: learned\n"
-                "and known; asked: met at least once.\n",
-                days, facts.size(), static_cast<int>(knownAtStart));
+                "and known; asked: met at least once.\n%s\n",
+                days, facts.size(), static_cast<int>(knownAtStart),
+                GameOver::endless ? "Every round flies all its planes (--endless)."
+                                  : "A round ends as a game ends: 5 wrong keys, or 12 crashes.");
     compare('t', "Memory of traces (massed meetings help for minutes, spaced ones for days)", seeds, days);
     compare('f', "Fading memory (one meeting holds about a day; only spaced recalls add)", seeds, days);
     return 0;
