@@ -72,6 +72,14 @@ Pools sortIntoPools(const FactRecord &record, PracticeSets sets, Day today, Rand
     std::stable_sort(learned.begin(), learned.end(), [&](FactId a, FactId b) {
         return record.summary(a).lastTriedAtMs() < record.summary(b).lastTriedAtMs();
     });
+    // The sets list some sums hardest first (10-1 before 2-1): a child meets
+    // the sums with the smallest numbers first, whatever their set.
+    std::vector<int> largest(static_cast<std::size_t>(record.facts().size()));
+    for (const FactId fact : neverAsked)
+        largest[static_cast<std::size_t>(fact)] = largestNumber(record.facts()[fact]);
+    std::stable_sort(neverAsked.begin(), neverAsked.end(), [&](FactId a, FactId b) {
+        return largest[static_cast<std::size_t>(a)] < largest[static_cast<std::size_t>(b)];
+    });
     std::stable_sort(missed.begin(), missed.end(), latestFirst);
     std::stable_sort(slow.begin(), slow.end(), latestFirst);
 

@@ -50,7 +50,7 @@ struct PlannedPlane {
 //   knows and asked twice. As many blocks as leave a plane for every due
 //   review in the round, and one while there is a sum to take on. The sums
 //   missed most recently come first, then those answered slowly, then the
-//   never asked in the sets' order;
+//   never asked, the smallest numbers first (in the sets' order among equals);
 // - then known sums up to the round's size.
 // Known sums are learned ones: the rest of the due reviews first, so that
 // no due review waits for a sum that is not due, then the others, the one

@@ -75,16 +75,44 @@ protected:
     fakes::SeededRandom random{7};
 };
 
-TEST_F(RoundPlan, ANewPlayerMeetsThreeSumsAmongOthersInTheSetsOrder)
+TEST_F(RoundPlan, ANewPlayerMeetsThreeSumsAmongOthersTheSmallestNumbersFirst)
 {
     FactRecord fresh(PracticeFacts::game());
     const auto planned = planRound(fresh, PracticeSets::all(), 0, random);
     // Nobody knows what a new player knows: sums never asked stand in for
     // the known ones, and find it out.
     EXPECT_EQ(questions(planned),
-              (std::vector<std::string>{"1+1", "1+4", "1+5", "1+1", "1+6", "1+2", "1+7", "1+8", "1+2", "1+9",
-                                        "1+3", "2+1", "2+2", "1+3", "2+3"}));
+              (std::vector<std::string>{"1+1", "2+1", "3-1", "1+1", "3-2", "2-1", "1+3", "2+2", "2-1", "3+1",
+                                        "1+2", "4-1", "4-2", "1+2", "4-3"}));
     EXPECT_EQ(count(planned, PlaneRole::New), 6);
+}
+
+// The sets list some sums hardest first (10以内减法 starts at 10-1); the sums
+// never asked come smallest numbers first, in the sets' order among equals.
+TEST_F(RoundPlan, NeverAskedSumsTheSmallestNumbersFirst)
+{
+    struct Case {
+        PracticeSets sets;
+        std::vector<std::string> firstNew;
+    };
+    const Case cases[] = {
+        {PracticeSets::only({2}), {"1+1", "1+2", "2+1"}},
+        {PracticeSets::only({3}), {"2-1", "3-1", "3-2"}},
+        {PracticeSets::only({5}), {"11-2", "11-3", "11-4"}},
+        {PracticeSets::only({2, 3}), {"1+1", "2-1", "1+2"}},
+        {PracticeSets::only({3, 4}), {"2-1", "3-1", "3-2"}},
+        {PracticeSets::only({4, 5}), {"2+9", "3+8", "4+7"}},
+    };
+    FactRecord fresh(PracticeFacts::game());
+    for (const Case &c : cases) {
+        std::vector<std::string> firstNew;
+        for (const PlannedPlane &plane : planRound(fresh, c.sets, 0, random)) {
+            const std::string question = PracticeFacts::game()[plane.fact].question;
+            if (plane.role == PlaneRole::New && std::ranges::find(firstNew, question) == firstNew.end())
+                firstNew.push_back(question);
+        }
+        EXPECT_EQ(firstNew, c.firstNew);
+    }
 }
 
 TEST_F(RoundPlan, DueReviewsStandAroundTheNewSumsTheLongestOverdueFirst)
@@ -100,11 +128,11 @@ TEST_F(RoundPlan, DueReviewsStandAroundTheNewSumsTheLongestOverdueFirst)
     const auto planned = plan();
     ASSERT_EQ(planned.size(), 15u);
     const auto asked = questions(planned);
-    // Three new sums, the one missed last first, then the first never asked.
+    // Three new sums, the one missed last first, then the easiest never asked.
     expectBlocksFrom(planned, 0, 3);
     EXPECT_EQ(asked[0], "7+8");
     EXPECT_EQ(asked[5], "8+7");
-    EXPECT_EQ(asked[10], "1+4");
+    EXPECT_EQ(asked[10], "2-1");
     // The five reviews take the first known places, before any sum not due.
     EXPECT_EQ(asked[1], "2+9");
     EXPECT_EQ(asked[2], "3+9");
