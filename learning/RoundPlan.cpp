@@ -26,6 +26,28 @@ struct Pools {
     std::deque<FactId> known;
 };
 
+// A known sum's plane also keeps it: the one practised longest ago gains the
+// most from it, and every learned sum comes round in turn rather than those
+// learned lately again and again.
+void practisedLongestAgoFirst(const FactRecord &record, std::vector<FactId> &facts)
+{
+    std::stable_sort(facts.begin(), facts.end(), [&](FactId a, FactId b) {
+        return record.summary(a).lastTriedAtMs() < record.summary(b).lastTriedAtMs();
+    });
+}
+
+// The sets list some sums hardest first (10-1 before 2-1): a child meets the
+// sums with the smallest numbers first, whatever their set.
+void smallestNumbersFirst(const PracticeFacts &catalogue, std::vector<FactId> &facts)
+{
+    std::vector<int> largest(static_cast<std::size_t>(catalogue.size()));
+    for (const FactId fact : facts)
+        largest[static_cast<std::size_t>(fact)] = largestNumber(catalogue[fact]);
+    std::stable_sort(facts.begin(), facts.end(), [&](FactId a, FactId b) {
+        return largest[static_cast<std::size_t>(a)] < largest[static_cast<std::size_t>(b)];
+    });
+}
+
 Pools sortIntoPools(const FactRecord &record, PracticeSets sets, Day today, RandomSource &random)
 {
     Pools pools;
@@ -65,21 +87,9 @@ Pools sortIntoPools(const FactRecord &record, PracticeSets sets, Day today, Rand
     };
     shuffle(pools.due, random);
     std::stable_sort(pools.due.begin(), pools.due.end(), byNextReview);
-    // A known sum's plane also keeps it: the one practised longest ago
-    // gains the most from it, and every learned sum comes round in turn
-    // rather than those learned lately again and again.
     shuffle(learned, random);
-    std::stable_sort(learned.begin(), learned.end(), [&](FactId a, FactId b) {
-        return record.summary(a).lastTriedAtMs() < record.summary(b).lastTriedAtMs();
-    });
-    // The sets list some sums hardest first (10-1 before 2-1): a child meets
-    // the sums with the smallest numbers first, whatever their set.
-    std::vector<int> largest(static_cast<std::size_t>(record.facts().size()));
-    for (const FactId fact : neverAsked)
-        largest[static_cast<std::size_t>(fact)] = largestNumber(record.facts()[fact]);
-    std::stable_sort(neverAsked.begin(), neverAsked.end(), [&](FactId a, FactId b) {
-        return largest[static_cast<std::size_t>(a)] < largest[static_cast<std::size_t>(b)];
-    });
+    practisedLongestAgoFirst(record, learned);
+    smallestNumbersFirst(record.facts(), neverAsked);
     std::stable_sort(missed.begin(), missed.end(), latestFirst);
     std::stable_sort(slow.begin(), slow.end(), latestFirst);
 
