@@ -163,7 +163,26 @@ std::vector<PlannedPlane> planRound(const FactRecord &record, PracticeSets sets,
         pools.known.pop_front();
         return PlannedPlane{fact, record.summary(fact).dueOn(today) ? PlaneRole::Review : PlaneRole::Known};
     };
+    // With reviews due, the round still opens with one of them: the first
+    // block asks its new sum between two known ones.
+    bool reviewFirst = ownReviews == 0 && reviews > 0;
     for (const FactId fresh : chosen) {
+        if (reviewFirst) {
+            reviewFirst = false;
+            if (const auto known = takeKnown()) {
+                plan.push_back(*known);
+                plan.push_back({fresh, PlaneRole::New});
+                for (int k = 1; k < shape.knownsPerNew; ++k) {
+                    if (const auto more = takeKnown())
+                        plan.push_back(*more);
+                    if (k == 1)
+                        plan.push_back({fresh, PlaneRole::New});
+                }
+                if (plan.back().fact != fresh && std::ranges::count(plan, fresh, &PlannedPlane::fact) < 2)
+                    plan.push_back({fresh, PlaneRole::New});
+                continue;
+            }
+        }
         plan.push_back({fresh, PlaneRole::New});
         for (int k = 0; k < shape.knownsPerNew; ++k) {
             if (k == 2 && plan.back().fact != fresh)

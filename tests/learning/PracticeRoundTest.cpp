@@ -300,8 +300,9 @@ TEST_F(RoundSummaryTest, ASumFluentTodayLeavesItsNewPlaceToAnother)
     // A later round the same day takes on other new sums.
     PracticeRound later(record, PracticeSets::only({2}), 6, random);
     for (const PlannedPlane &plane : later.plan()) {
-        if (plane.role == PlaneRole::New)
+        if (plane.role == PlaneRole::New) {
             EXPECT_NE(plane.fact, newSum);
+        }
     }
     EXPECT_GT(std::ranges::count(later.plan(), PlaneRole::New, &PlannedPlane::role), 0);
 }

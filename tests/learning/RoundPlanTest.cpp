@@ -8,6 +8,7 @@
 
 #include "ScriptedRandom.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,17 +52,22 @@ protected:
         return planRound(record, sets, today, random, shape);
     }
 
-    // Checks the blocks of the new sums: new, known, known, new, known. The
-    // known places hold learned sums: due reviews, or sums not due.
-    void expectBlocksFrom(const std::vector<PlannedPlane> &planned, std::size_t start, int blocks)
+    // Checks the blocks of the new sums: new, known, known, new, known, or
+    // for a round that opens with a due review, known, new, known, new, known
+    // first. The known places hold learned sums: due reviews, or sums not due.
+    void expectBlocksFrom(const std::vector<PlannedPlane> &planned, std::size_t start, int blocks,
+                          bool reviewOpens = false)
     {
         ASSERT_GE(planned.size(), start + 5 * static_cast<std::size_t>(blocks));
         for (int b = 0; b < blocks; ++b) {
             const std::size_t at = start + 5 * static_cast<std::size_t>(b);
-            EXPECT_EQ(planned[at].role, PlaneRole::New) << "block " << b;
+            const bool knownFirst = b == 0 && reviewOpens;
+            const std::size_t fresh = knownFirst ? at + 1 : at;
+            EXPECT_EQ(planned[fresh].role, PlaneRole::New) << "block " << b;
             EXPECT_EQ(planned[at + 3].role, PlaneRole::New) << "block " << b;
-            EXPECT_EQ(planned[at].fact, planned[at + 3].fact);
-            for (const std::size_t known : {at + 1, at + 2, at + 4}) {
+            EXPECT_EQ(planned[fresh].fact, planned[at + 3].fact);
+            const auto knownPlaces = knownFirst ? std::array{at, at + 2, at + 4} : std::array{at + 1, at + 2, at + 4};
+            for (const std::size_t known : knownPlaces) {
                 const FactSummary &summary = record.summary(planned[known].fact);
                 EXPECT_TRUE(summary.learned()) << questions(planned)[known];
                 EXPECT_EQ(planned[known].role, summary.dueOn(today) ? PlaneRole::Review : PlaneRole::Known)
@@ -129,12 +135,13 @@ TEST_F(RoundPlan, DueReviewsStandAroundTheNewSumsTheLongestOverdueFirst)
     ASSERT_EQ(planned.size(), 15u);
     const auto asked = questions(planned);
     // Three new sums, the one missed last first, then the easiest never asked.
-    expectBlocksFrom(planned, 0, 3);
-    EXPECT_EQ(asked[0], "7+8");
+    expectBlocksFrom(planned, 0, 3, true);
+    EXPECT_EQ(asked[1], "7+8");
     EXPECT_EQ(asked[5], "8+7");
     EXPECT_EQ(asked[10], "2-1");
-    // The five reviews take the first known places, before any sum not due.
-    EXPECT_EQ(asked[1], "2+9");
+    // The five reviews take the first known places, before any sum not due;
+    // the longest overdue opens the round.
+    EXPECT_EQ(asked[0], "2+9");
     EXPECT_EQ(asked[2], "3+9");
     EXPECT_EQ((std::set<std::string>{asked[4], asked[6]}), (std::set<std::string>{"3+8", "4+6"}));
     EXPECT_EQ(asked[7], "5+5");
@@ -148,10 +155,10 @@ TEST_F(RoundPlan, NewSumsAsManyAsFitBesideTheDueReviews)
     struct Case {
         int due;
         int newSums;
-        int ownReviews;
+        int firstNewAt;
     };
     const Case cases[] = {
-        {0, 3, 0},   {1, 3, 0},  {9, 3, 0},  // the blocks' nine known places
+        {0, 3, 0},   {1, 3, 1},  {9, 3, 1},  // nine known places, one of them first
         {10, 2, 4},  {11, 2, 5},             // two blocks and the rest first
         {12, 1, 9},  {13, 1, 10},            // one block while there is room
         {14, 1, 10}, {30, 1, 10},            // one new sum, whatever is due
@@ -169,7 +176,11 @@ TEST_F(RoundPlan, NewSumsAsManyAsFitBesideTheDueReviews)
         EXPECT_EQ(count(planned, PlaneRole::New), 2 * c.newSums);
         EXPECT_EQ(count(planned, PlaneRole::Review), std::min(c.due, 15 - 2 * c.newSums));
         const auto firstNew = std::ranges::find(planned, PlaneRole::New, &PlannedPlane::role);
-        EXPECT_EQ(firstNew - planned.begin(), c.ownReviews);
+        EXPECT_EQ(firstNew - planned.begin(), c.firstNewAt);
+        // A due review opens the round.
+        if (c.due > 0) {
+            EXPECT_EQ(planned[0].role, PlaneRole::Review);
+        }
         // No sum that is not due takes a place while a due review has none.
         const auto firstKnown = std::ranges::find(planned, PlaneRole::Known, &PlannedPlane::role);
         EXPECT_TRUE(std::none_of(firstKnown, planned.end(),
@@ -212,9 +223,10 @@ TEST_F(RoundPlan, SumsAskedTodayLeaveTheNewPlacesToOthers)
     EXPECT_EQ(fresh.size(), 3u);
     EXPECT_FALSE(fresh.contains("7+8"));
     EXPECT_FALSE(fresh.contains("9+9"));
-    // The review takes the first known place.
-    EXPECT_EQ(questions(planned)[1], "8+7");
-    EXPECT_EQ(planned[1].role, PlaneRole::Review);
+    // The review opens the round, before the first new sum.
+    EXPECT_EQ(questions(planned)[0], "8+7");
+    EXPECT_EQ(planned[0].role, PlaneRole::Review);
+    EXPECT_EQ(planned[1].role, PlaneRole::New);
 }
 
 TEST_F(RoundPlan, ManyReviewsStillLeaveRoomForOneNewSum)
