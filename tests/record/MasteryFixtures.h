@@ -21,7 +21,7 @@
 //   2+1  never flown        never asked
 //   9+9  fluent twice       learned (20以内加法)
 // and one plane that is none of the sums, and a demonstration. With players, these games are
-// 小明's and 小红 has answered 1+3 fluently twice.
+// 小明's and 小红 has answered 1+3 fluently on two days.
 namespace masteryFixtures {
 
 inline const QDateTime now(QDate(2024, 5, 20), QTime(19, 30)); // a Monday
@@ -71,13 +71,16 @@ inline void writeColours(pelorin::PracticeDatabase &database, bool withPlayers)
     QVERIFY(first > 0 && second > 0 && demonstration > 0);
     if (!withPlayers)
         return;
-    const qint64 other =
-        writeGame(database, 2, secondDay, {plane(1, "1+3", "4", 1000), plane(2, "1+3", "4", 1200)});
-    QVERIFY(other > 0);
+    // A sum counts once a day: 小红 answers 1+3 fast on two days.
+    const qint64 other = writeGame(database, 2, secondDay, {plane(1, "1+3", "4", 1000)});
+    const qint64 another = writeGame(database, 2, secondDay.addDays(2), {plane(1, "1+3", "4", 1200)});
+    QVERIFY(other > 0 && another > 0);
     QVERIFY(addPlayersTable(database.connection()));
     QSqlQuery query(database.connection());
     QVERIFY(query.exec(QStringLiteral("INSERT INTO players (id, name, created_at) VALUES (1, '小明', 0), (2, '小红', 0)")));
-    QVERIFY(query.exec(QStringLiteral("UPDATE games SET player_id = CASE WHEN id = %1 THEN 2 ELSE 1 END").arg(other)));
+    QVERIFY(query.exec(QStringLiteral("UPDATE games SET player_id = CASE WHEN id IN (%1, %2) THEN 2 ELSE 1 END")
+                                   .arg(other)
+                                   .arg(another)));
 }
 
 } // namespace masteryFixtures

@@ -134,8 +134,8 @@ void PracticeMasteryQueriesTest::eachPlayerApart_data()
     QTest::addColumn<qint64>("player"); // 0: the family
     QTest::addColumn<FactStatus>("missedByOne");
     QTest::addColumn<FactStatus>("learnedByBoth");
-    // 小明 crashed 1+3 and 小红 answered it fast twice: for the family its
-    // last three tries are a miss and two fluent ones.
+    // 小明 crashed 1+3 and 小红 answered it fast on two days: for the family its
+    // last three days are a miss and two fluent ones.
     QTest::newRow("小明") << qint64(1) << FactStatus::Missed << FactStatus::Learned;
     QTest::newRow("小红") << qint64(2) << FactStatus::Learned << FactStatus::NeverAsked;
     QTest::newRow("全部") << qint64(0) << FactStatus::Learned << FactStatus::Learned;
