@@ -79,7 +79,8 @@ QWidget *legend()
 QChart *weeksChart(const std::vector<MasteryWeek> &weeks)
 {
     auto *chart = new QChart;
-    chart->setTitle(QCoreApplication::translate("PracticeMastery", "每周已熟练的题数"));
+    // Each week by its Monday; the count as it stood at the week's end.
+    chart->setTitle(QCoreApplication::translate("PracticeMastery", "每周结束时已熟练的题数（按星期一标日期）"));
     chart->setTitleFont(GameFonts::secondaryWindowFont(10, true));
     chart->setBackgroundBrush(QColor(0xff, 0xff, 0xc0));
     chart->setBackgroundRoundness(0);
@@ -104,8 +105,6 @@ QChart *weeksChart(const std::vector<MasteryWeek> &weeks)
     auto *xAxis = new QBarCategoryAxis;
     xAxis->append(mondays);
     xAxis->setLabelsFont(GameFonts::secondaryWindowFont(9));
-    xAxis->setTitleFont(GameFonts::secondaryWindowFont(9));
-    xAxis->setTitleText(QCoreApplication::translate("PracticeMastery", "每周从星期一开始"));
     auto *yAxis = new QValueAxis;
     yAxis->setRange(0, std::max(10.0, std::ceil(most * 1.1)));
     yAxis->applyNiceNumbers();
@@ -152,7 +151,7 @@ PracticeMasteryPage::PracticeMasteryPage(PracticeRecorder &recorder, QWidget *pa
     weeksView_->setFocusPolicy(Qt::NoFocus);
     weeksView_->setAccessibleName(tr("每周已熟练的题数"));
     weeksView_->setRenderHint(QPainter::Antialiasing);
-    weeksView_->setMinimumSize(200, 150);
+    weeksView_->setMinimumSize(200, 170);
     splitter->addWidget(weeksView_);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
