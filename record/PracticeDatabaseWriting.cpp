@@ -64,10 +64,11 @@ bool PracticeDatabase::writePlane(qint64 *gameId, const GameRecord &game, const 
                 id = 0; // the record was cleared while the game went on
         }
         if (id == 0) {
+            const QVariant player = game.playerId > 0 ? QVariant(game.playerId) : QVariant(QMetaType(QMetaType::LongLong));
             if (!run(QStringLiteral("INSERT INTO games (mode, started_at, duration_ms, score, right_answers, "
-                                    "wrong_keys, houses_lost, ending) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                    "wrong_keys, houses_lost, ending, player_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {game.mode, game.startedAt, game.durationMs, game.score, game.rightAnswers, game.wrongKeys,
-                      game.housesLost, ending}))
+                      game.housesLost, ending, player}))
                 return false;
             id = query.lastInsertId().toLongLong();
         }
