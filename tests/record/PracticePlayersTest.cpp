@@ -193,6 +193,15 @@ void PracticePlayersTest::gamesBelongToTheirPlayer()
 
     QCOMPARE(single(db, QStringLiteral("SELECT player_id FROM games WHERE id = %1").arg(game1)).toLongLong(), lea);
     QCOMPARE(single(db, QStringLiteral("SELECT player_id FROM games WHERE id = %1").arg(game2)).toLongLong(), ming);
+
+    // A player no longer in the record (removed by another copy of the
+    // game, or remembered from a record moved aside): the game is kept, as
+    // nobody's.
+    GameRecord gone = game(2, 1'700'000'200'000);
+    gone.playerId = ming + 100;
+    qint64 game3 = 0;
+    QVERIFY(database.writePlane(&game3, gone, plane(1, "2+2", "4", 900)));
+    QVERIFY(single(db, QStringLiteral("SELECT player_id FROM games WHERE id = %1").arg(game3)).isNull());
 }
 
 void PracticePlayersTest::removingAPlayerTakesTheirGamesOnly()
