@@ -27,6 +27,8 @@ PlayerNameDialog::PlayerNameDialog(QWidget *parent, const QString &title, const 
     nameEdit_ = new QLineEdit(name, this);
     nameEdit_->setObjectName(QStringLiteral("playerNameEdit"));
     nameEdit_->selectAll();
+    // Wide enough for the longest name in Chinese.
+    nameEdit_->setMinimumWidth(nameEdit_->fontMetrics().horizontalAdvance(QString(longestPlayerName + 2, QChar(0x660E))));
     layout->addWidget(nameEdit_);
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("playerNameMessage"));
