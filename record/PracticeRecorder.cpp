@@ -372,6 +372,18 @@ bool PracticeRecorder::onRecord(bool writing, const std::function<bool(QSqlDatab
     return ok;
 }
 
+bool PracticeRecorder::noRecordYet()
+{
+    if (closed_)
+        return false;
+    bool none = false;
+    runAndWait([&](Worker &worker) {
+        const QFileInfo file(PracticeDatabase::fileIn(worker.folder()));
+        none = !worker.database && !file.exists() && !file.isSymLink();
+    });
+    return none;
+}
+
 void PracticeRecorder::readPracticeHistoryLater(qint64 playerId, HistoryRead done)
 {
     if (closed_)

@@ -130,6 +130,9 @@ private:
     void runAndWait(const std::function<void(Worker &)> &job);
     void sendPlane();
     void endGame(GameEnding ending);
+    // No record file yet, nor one opened: nothing to read, and nothing made
+    // by looking.
+    bool noRecordYet();
     // Runs `job` on the recorder's thread with the file open for reading or
     // for writing; false if it cannot be, or the job says so.
     bool onRecord(bool writing, const std::function<bool(QSqlDatabase &)> &job);

@@ -10,6 +10,11 @@ namespace pelorin {
 
 bool PracticeRecorder::readPlayers(std::vector<PlayerRecord> *players)
 {
+    // The 玩家 menu opened before any game makes no record file.
+    if (noRecordYet()) {
+        players->clear();
+        return true;
+    }
     return onRecord(false, [&](QSqlDatabase &database) { return PracticePlayers::readPlayers(database, players); });
 }
 

@@ -171,6 +171,11 @@ void PlayersTest::theMenuListsAndPicks()
     QCOMPARE(recordAsked, 0);
     QVERIFY(!record->recorder().opened());
     QVERIFY(!menu.current());
+    // Opened before any game: no players, and no record file made for it.
+    emit menu.menu()->aboutToShow();
+    QCOMPARE(recordAsked, 1);
+    QCOMPARE(menuTexts(menu.menu()), (QStringList{QStringLiteral("添加玩家…"), QStringLiteral("管理玩家…")}));
+    QVERIFY(QDir(folder->path()).isEmpty());
 
     qint64 ming = 0;
     qint64 lea = 0;
