@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace pelorin;
 using namespace fixtures;
 using Opening = PracticeStoreStatus::Opening;
@@ -78,6 +81,7 @@ private slots:
     void upgradeKeepsEveryGameForTheFirstPlayer();
     void failedUpgradeLeavesTheFileAsItWas_data();
     void failedUpgradeLeavesTheFileAsItWas();
+    void anOlderFileOutOfRoomIsLeftUnmarked();
     void gamesBelongToTheirPlayer();
     void removingAPlayerTakesTheirGamesOnly();
     void theFileRefusesATakenName();
@@ -169,6 +173,42 @@ void PracticePlayersTest::failedUpgradeLeavesTheFileAsItWas()
     db.close();
     db = {};
     QSqlDatabase::removeDatabase("after");
+}
+
+void PracticePlayersTest::anOlderFileOutOfRoomIsLeftUnmarked()
+{
+    // A record from before the mark, whose upgrade writes far more than the
+    // mark alone: 1,998 planes of ten counted wrong keys become 19,980 rows.
+    // Under a file size limit the mark would fit, the upgrade does not.
+    QTemporaryDir folder;
+    const QString file = PracticeDatabase::fileIn(folder.path());
+    writeOlderRecord(file, 1,
+                     "WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                     "INSERT INTO planes SELECT i, 1, i, '2+2', '4', 1700000000000 + i, 900, 0, 10 FROM n");
+    const QByteArray before = readAll(file);
+
+    rlimit saved{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = 64 * 1024;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+    Opening opening = Opening::Ready;
+    {
+        PracticeDatabase database(file);
+        opening = database.open().opening;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    QVERIFY(opening != Opening::Ready);
+    QCOMPARE(readAll(file), before);
+    QVERIFY(!QDir(folder.path()).entryList().join(' ').contains("damaged"));
+
+    // With room again, the same file is upgraded and marked.
+    PracticeDatabase database(file);
+    QCOMPARE(database.open().opening, Opening::Ready);
+    QCOMPARE(schemaVersionOf(database.connection()), 4);
+    QCOMPARE(single(database.connection(), "PRAGMA application_id").toInt(), PracticeFileChecks::applicationId);
+    QCOMPARE(single(database.connection(), "SELECT COUNT(*) FROM wrong_keys").toInt(), 19981);
 }
 
 void PracticePlayersTest::gamesBelongToTheirPlayer()
