@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -122,10 +121,15 @@ void PlayersMenu::remember()
 {
     Settings settings;
     const auto saved = current_ ? settings.setPlayer(current_->id, current_->name) : settings.setPlayer(0, QString());
-    // The pick holds for this run all the same; the next starts with nobody,
-    // or the one before.
-    if (saved != Settings::SaveOutcome::Saved)
-        qWarning("the player picked could not be remembered in %s", qPrintable(Settings::filePath()));
+    if (saved == Settings::SaveOutcome::Saved)
+        return;
+    // The pick holds for this run all the same.
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("玩家"),
+                                tr("没能记下现在是谁在玩，下次打开游戏时要重新选一次玩家。"), QMessageBox::Ok,
+                                window_);
+    box->setObjectName(QStringLiteral("playerNotRemembered"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void PlayersMenu::addPlayer()

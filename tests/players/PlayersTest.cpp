@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -232,6 +233,17 @@ void PlayersTest::thePlayerPickedIsRemembered()
     QVERIFY(!record->recorder().opened());
     QCOMPARE(menuTexts(menu.menu()),
              (QStringList{QStringLiteral("小明"), QStringLiteral("-"), QStringLiteral("添加玩家…"), QStringLiteral("管理玩家…")}));
+
+    // A settings file that cannot be read is left alone, and that the pick
+    // is not remembered is said.
+    QFile settingsFile(Settings::filePath());
+    QVERIFY(settingsFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settingsFile.write("\x01 not settings\n");
+    settingsFile.close();
+    menu.pick(std::nullopt);
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("playerNotRemembered")));
+    QVERIFY(settingsFile.open(QIODevice::ReadOnly));
+    QCOMPARE(settingsFile.readAll(), QByteArray("\x01 not settings\n"));
 }
 
 void PlayersTest::removingAsksAndSaysWhatGoes()
