@@ -21,9 +21,10 @@ PracticePlayerChooser::PracticePlayerChooser(QWidget *parent)
     connect(this, &QComboBox::currentIndexChanged, this, &PracticePlayerChooser::playerChosen);
 }
 
-void PracticePlayerChooser::setPlayers(const std::vector<PracticePlayer> &players)
+void PracticePlayerChooser::setPlayers(const std::vector<PracticePlayer> &players, std::optional<qint64> playing)
 {
-    const std::optional<qint64> chosen = player();
+    const std::optional<qint64> chosen = shownPlayers_ || players.empty() ? player() : playing;
+    shownPlayers_ = shownPlayers_ || !players.empty();
     {
         const QSignalBlocker quiet(this);
         players_ = players;
@@ -37,8 +38,6 @@ void PracticePlayerChooser::setPlayers(const std::vector<PracticePlayer> &player
     }
     setVisible(!players_.empty());
     label_->setVisible(!players_.empty());
-    if (player() != chosen)
-        emit playerChosen();
 }
 
 std::optional<qint64> PracticePlayerChooser::player() const

@@ -21,7 +21,9 @@ public:
     explicit PracticePlayerChooser(QWidget *parent = nullptr);
 
     // Keeps the player chosen while they are still among them; else 全部.
-    void setPlayers(const std::vector<PracticePlayer> &players);
+    // The first time there are players, `playing` is chosen: the player
+    // the game is played as, when there is one.
+    void setPlayers(const std::vector<PracticePlayer> &players, std::optional<qint64> playing = std::nullopt);
 
     // Empty for the family.
     std::optional<qint64> player() const;
@@ -30,10 +32,12 @@ public:
     QWidget *label() const { return label_; }
 
 signals:
+    // The parent chose another; not when the players are set.
     void playerChosen();
 
 private:
     std::vector<PracticePlayer> players_;
+    bool shownPlayers_ = false;
     QWidget *label_ = nullptr;
 };
 

@@ -12,14 +12,15 @@ namespace pelorin {
 
 void PracticeRecordWindow::refreshPlayers()
 {
-    recorder_.readLater([this](bool ok, const QSqlDatabase &database) {
+    const qint64 playing = recorder_.player();
+    recorder_.readLater([this, playing](bool ok, const QSqlDatabase &database) {
         const std::vector<PracticePlayer> players = ok ? readPlayers(database) : std::vector<PracticePlayer>();
         // Queued to the window's thread, as the summary is.
         QMetaObject::invokeMethod(
             this,
-            [this, players] {
+            [this, players, playing] {
                 const QSignalBlocker quiet(playerChooser_);
-                playerChooser_->setPlayers(players);
+                playerChooser_->setPlayers(players, playing != 0 ? std::optional<qint64>(playing) : std::nullopt);
                 refreshMastery();
             },
             Qt::QueuedConnection);

@@ -34,11 +34,12 @@ private slots:
     void countsPerSet();
     void noChooserWithoutPlayers();
     void onePlayerAtATime();
+    void opensAtThePlayerPlaying();
     void exportsTheStatuses();
     void exportThatFailsIsSaid();
 
 private:
-    void openWith(bool players);
+    void openWith(bool players, qint64 playing = 0);
     void waitForMastery(const std::function<void()> &action);
     QLabel *cell(int set, const QString &question) const;
     void exportTo(const QString &file);
@@ -69,7 +70,7 @@ void PracticeMasteryPageTest::waitForMastery(const std::function<void()> &action
     QVERIFY(shown.wait(10000));
 }
 
-void PracticeMasteryPageTest::openWith(bool players)
+void PracticeMasteryPageTest::openWith(bool players, qint64 playing)
 {
     {
         PracticeDatabase database(PracticeDatabase::fileIn(folder->path()));
@@ -79,6 +80,7 @@ void PracticeMasteryPageTest::openWith(bool players)
     mainWindow = std::make_unique<QWidget>();
     mainWindow->show();
     recorder = std::make_unique<PracticeRecorder>([this] { return folder->path(); });
+    recorder->setPlayer(playing);
     window = new PracticeRecordWindow(mainWindow.get(), *recorder);
     waitForMastery([this] { window->open(); });
     window->pages()->setCurrentWidget(window->masteryPage());
@@ -178,6 +180,18 @@ void PracticeMasteryPageTest::onePlayerAtATime()
     waitForMastery([this] { window->open(); });
     QCOMPARE(chooser->currentText(), QStringLiteral("小红"));
     QCOMPARE(cell(2, "1+3")->property("status").toInt(), static_cast<int>(FactStatus::Learned));
+}
+
+void PracticeMasteryPageTest::opensAtThePlayerPlaying()
+{
+    openWith(true, 2);
+    QCOMPARE(window->playerChooser()->currentText(), QStringLiteral("小红"));
+    QCOMPARE(window->masteryPage()->mastery().player, std::optional<qint64>(2));
+    // Chosen once, the choice is the parent's.
+    waitForMastery([this] { window->playerChooser()->setCurrentIndex(0); });
+    window->close();
+    waitForMastery([this] { window->open(); });
+    QCOMPARE(window->playerChooser()->currentText(), QStringLiteral("全部"));
 }
 
 void PracticeMasteryPageTest::exportsTheStatuses()
