@@ -125,8 +125,12 @@ void PracticeMasteryQueriesTest::countsAndReviews()
 void PracticeMasteryQueriesTest::noPlayersMeansTheWholeFamily()
 {
     writeColours(*database, false);
-    QVERIFY(!recordHasPlayers(database->connection()));
+    // The record has room for players, and none were added.
+    QVERIFY(recordHasPlayers(database->connection()));
     QVERIFY(readPlayers(database->connection()).empty());
+    const PracticeMastery family = read();
+    QCOMPARE(family.player, std::nullopt);
+    QCOMPARE(find(family, "1+1")->status, FactStatus::Learned);
 }
 
 void PracticeMasteryQueriesTest::eachPlayerApart_data()
