@@ -32,8 +32,15 @@ Pools sortIntoPools(const FactRecord &record, PracticeSets sets, Day today, Rand
     std::vector<FactId> missed;
     std::vector<FactId> slow;
     std::vector<FactId> neverAsked;
+    std::vector<FactId> fluentToday;
     for (const FactId fact : record.facts().inSets(sets)) {
         const FactSummary &summary = record.summary(fact);
+        // A sum answered fluently on its last day holds no new sum's place:
+        // it comes back as a review the day after.
+        if (!summary.learned() && summary.nextReview()) {
+            (summary.dueOn(today) ? pools.due : fluentToday).push_back(fact);
+            continue;
+        }
         switch (summary.status()) {
         case FactStatus::Learned:
             (summary.dueOn(today) ? pools.due : learned).push_back(fact);
@@ -66,6 +73,7 @@ Pools sortIntoPools(const FactRecord &record, PracticeSets sets, Day today, Rand
     pools.notLearned.insert(pools.notLearned.end(), slow.begin(), slow.end());
     pools.notLearned.insert(pools.notLearned.end(), neverAsked.begin(), neverAsked.end());
     pools.known.assign(learned.begin(), learned.end());
+    pools.known.insert(pools.known.end(), fluentToday.begin(), fluentToday.end());
     // Stand-ins for the known sums a new player does not have yet; sums
     // missed lately are no stand-ins.
     pools.known.insert(pools.known.end(), slow.begin(), slow.end());

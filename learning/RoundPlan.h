@@ -15,8 +15,9 @@ namespace pelorin::learning {
 // The size of a practice round.
 struct RoundShape {
     int planes = 15;
-    // With the returns of missed sums, a round never flies more planes than this.
-    int longestRound = 25;
+    // The returns of missed sums come on top of the planned planes, but a
+    // round never flies more planes than this.
+    int longestRound = 20;
     // Sums not yet learned that a round takes on.
     int mostNew = 3;
     // The known sums asked around each new one.
@@ -41,7 +42,8 @@ struct PlannedPlane {
 
 // The planes a round means to fly, in order, before any miss brings a sum
 // back:
-// - the due reviews, the longest overdue first, leaving room for one new sum
+// - the due reviews, the longest overdue first (with the sums not yet learned
+//   that were fluent on their last day), leaving room for one new sum
 //   while there is one to take on;
 // - then up to mostNew sums not yet learned, each in a block of its own
 //   (new, known, known, new, known), so that it is met among sums the child
@@ -49,7 +51,8 @@ struct PlannedPlane {
 //   those answered slowly, then the never asked in the sets' order;
 // - then known sums up to the round's size.
 // Known sums are learned ones: the due reviews that found no room of their
-// own, then the others, the soonest due first. A child who knows too
+// own, then the others, the soonest due first, then the sums fluent today
+// but not yet learned. A child who knows too
 // few (a new player) gets sums answered right but slowly, then never-asked
 // ones, which find out what the child already knows.
 std::vector<PlannedPlane> planRound(const FactRecord &record, PracticeSets sets, Day today,

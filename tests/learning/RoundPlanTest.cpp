@@ -43,7 +43,7 @@ protected:
     RoundPlan()
     {
         for (const char *question : knownOnDay5)
-            addTries(record, question, "f@5 f@5");
+            addTries(record, question, "f@4 f@5");
     }
 
     std::vector<PlannedPlane> plan(PracticeSets sets = PracticeSets::all(), const RoundShape &shape = {})
@@ -89,11 +89,11 @@ TEST_F(RoundPlan, ANewPlayerMeetsThreeSumsAmongOthersInTheSetsOrder)
 
 TEST_F(RoundPlan, DueReviewsFirstTheLongestOverdueFirst)
 {
-    addTries(record, "2+9", "f@0 f@0");       // due since day 1
-    addTries(record, "3+8", "f@0 f@0 f@1");   // due since day 4
-    addTries(record, "3+9", "f@2 f@2");       // due since day 3
-    addTries(record, "5+5", "f@4 f@4");       // due today
-    addTries(record, "4+6", "f@0 f@0 f@1");   // due since day 4
+    addTries(record, "2+9", "f@-1 f@0");       // due since day 1
+    addTries(record, "3+8", "f@-1 f@0 f@1");   // due since day 4
+    addTries(record, "3+9", "f@1 f@2");       // due since day 3
+    addTries(record, "5+5", "f@3 f@4");       // due today
+    addTries(record, "4+6", "f@-1 f@0 f@1");   // due since day 4
     addTries(record, "7+8", "c@4");
     addTries(record, "8+7", "c@3");
 
@@ -138,7 +138,7 @@ TEST_F(RoundPlan, ManyReviewsStillLeaveRoomForOneNewSum)
     FactRecord busy(PracticeFacts::game());
     const auto subtractions = PracticeFacts::game().inSets(PracticeSets::only({3}));
     for (std::size_t i = 0; i < 30; ++i) {
-        for (const FactTry &attempt : tries(i < 20 ? "f@4 f@4" : "f@5 f@5"))
+        for (const FactTry &attempt : tries(i < 20 ? "f@3 f@4" : "f@4 f@5"))
             busy.addTry(subtractions[i], attempt);
     }
 
@@ -159,7 +159,7 @@ TEST_F(RoundPlan, ManyReviewsStillLeaveRoomForOneNewSum)
 
 TEST_F(RoundPlan, OnlyTheChosenSets)
 {
-    addTries(record, "2+9", "f@0 f@0"); // due, but 20以内加法 is not chosen
+    addTries(record, "2+9", "f@-1 f@0"); // due, but 20以内加法 is not chosen
     addTries(record, "12-3", "c@4");
     const auto planned = plan(PracticeSets::only({3, 5}));
     ASSERT_EQ(planned.size(), 15u);
