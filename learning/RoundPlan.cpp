@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 
 namespace pelorin::learning {
 
@@ -69,9 +70,22 @@ Pools sortIntoPools(const FactRecord &record, PracticeSets sets, Day today, Rand
     std::stable_sort(missed.begin(), missed.end(), latestFirst);
     std::stable_sort(slow.begin(), slow.end(), latestFirst);
 
-    pools.notLearned = missed;
-    pools.notLearned.insert(pools.notLearned.end(), slow.begin(), slow.end());
+    // A sum already asked today has had its say for the day (its first try
+    // decides it): sums that can still move come first.
+    std::vector<FactId> askedToday;
+    const auto setAsideAskedToday = [&](std::vector<FactId> &facts) {
+        std::ranges::copy_if(facts, std::back_inserter(askedToday),
+                             [&](FactId fact) { return record.summary(fact).lastTriedOn() == today; });
+        std::erase_if(facts, [&](FactId fact) { return record.summary(fact).lastTriedOn() == today; });
+    };
+    std::vector<FactId> missedBefore = missed;
+    std::vector<FactId> slowBefore = slow;
+    setAsideAskedToday(missedBefore);
+    setAsideAskedToday(slowBefore);
+    pools.notLearned = missedBefore;
+    pools.notLearned.insert(pools.notLearned.end(), slowBefore.begin(), slowBefore.end());
     pools.notLearned.insert(pools.notLearned.end(), neverAsked.begin(), neverAsked.end());
+    pools.notLearned.insert(pools.notLearned.end(), askedToday.begin(), askedToday.end());
     pools.known.assign(learned.begin(), learned.end());
     pools.known.insert(pools.known.end(), fluentToday.begin(), fluentToday.end());
     // Stand-ins for the known sums a new player does not have yet; sums

@@ -132,6 +132,24 @@ TEST_F(RoundPlan, AtMostThreeNewSumsMissedFirstThenSlowThenNeverAsked)
     EXPECT_EQ(fresh.size(), 3u);
 }
 
+TEST_F(RoundPlan, SumsAskedTodayLeaveTheNewPlacesToOthers)
+{
+    addTries(record, "7+8", "c@5");     // missed in this morning's round
+    addTries(record, "8+7", "f@4");     // fluent yesterday: a review today
+    addTries(record, "9+9", "f@5");     // fluent today: a review tomorrow
+    const auto planned = plan();
+    std::set<std::string> fresh;
+    for (const PlannedPlane &plane : planned) {
+        if (plane.role == PlaneRole::New)
+            fresh.insert(questions({plane})[0]);
+    }
+    EXPECT_EQ(fresh.size(), 2u); // the review leaves room for two blocks
+    EXPECT_FALSE(fresh.contains("7+8"));
+    EXPECT_FALSE(fresh.contains("9+9"));
+    EXPECT_EQ(questions(planned)[0], "8+7");
+    EXPECT_EQ(planned[0].role, PlaneRole::Review);
+}
+
 TEST_F(RoundPlan, ManyReviewsStillLeaveRoomForOneNewSum)
 {
     // Twenty sums due today, ten learned today.
