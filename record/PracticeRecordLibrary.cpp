@@ -38,6 +38,11 @@ public:
     }
     void close() override { recorder_.close(); }
     void openWindow(QWidget *mainWindow) override { window(mainWindow).open(); }
+    void readPracticeHistoryLater(std::function<void(const RecordedPlane &plane)> each,
+                                  std::function<void(bool read, bool kept)> done) override
+    {
+        recorder_.readHistoryLater(std::move(each), std::move(done));
+    }
     PracticeRecorder &recorder() override { return recorder_; }
 
     PracticeRecordWindow &window(QWidget *mainWindow) override

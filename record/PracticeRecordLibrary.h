@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/PracticeListener.h"
+#include "RecordedPlane.h"
 
 #include <QString>
 #include <Qt>
@@ -37,6 +38,14 @@ public:
     // The record window, made with mainWindow as its parent on the first
     // call, and opened.
     virtual void openWindow(QWidget *mainWindow) = 0;
+
+    // What the practice round learns from: every plane of the current
+    // player's games (of every game, while the record has no players), in
+    // the order they flew, handed to `each` on the record's own thread; then
+    // `done` there, with whether the record was read to its end and whether
+    // what is played now will be kept.
+    virtual void readPracticeHistoryLater(std::function<void(const RecordedPlane &plane)> each,
+                                          std::function<void(bool read, bool kept)> done) = 0;
 
     // For the tests, which link the library themselves.
     virtual PracticeRecorder &recorder() = 0;

@@ -5,6 +5,7 @@
 
 #include "PracticeCsv.h"
 #include "PracticeDatabase.h"
+#include "PracticeHistory.h"
 #include "PracticeKeyNames.h"
 
 #include <QCoreApplication>
@@ -312,6 +313,21 @@ void PracticeRecorder::readSummaryLater(int mode, SummaryRead done)
         summary.mode = shown >= 1 ? shown : 1;
         ok = ok && pelorin::readSummary(worker.database->connection(), summary.mode, now, &summary);
         done(ok, summary);
+    });
+}
+
+void PracticeRecorder::readHistoryLater(HistoryEach each, HistoryDone done)
+{
+    if (closed_) {
+        done(false, false);
+        return;
+    }
+    post([each = std::move(each), done = std::move(done)](Worker &worker) {
+        // A file another copy held, or a folder put right, is tried again.
+        worker.openForWriting();
+        const bool read = worker.database->status().canRead()
+            && readPracticeHistory(worker.database->connection(), each);
+        done(read, worker.database->canWrite());
     });
 }
 

@@ -8,6 +8,7 @@
 #include "PracticeQueries.h"
 #include "PracticeRecords.h"
 #include "PracticeStoreStatus.h"
+#include "RecordedPlane.h"
 
 #include <QMutex>
 #include <QString>
@@ -91,6 +92,13 @@ public:
     // progress and done are called on the recorder's thread.
     using CsvDone = std::function<void(CsvOutcome outcome, const QString &error, const QString &detail)>;
     void exportCsvLater(const QString &file, CsvProgress progress, CsvDone done);
+    // Every plane of the record, in the order they flew, handed to `each` on
+    // the recorder's thread after the planes handed over before it are
+    // written; then `done` there: whether the record was read to its end,
+    // and whether the games played now can be kept.
+    using HistoryEach = std::function<void(const RecordedPlane &plane)>;
+    using HistoryDone = std::function<void(bool read, bool kept)>;
+    void readHistoryLater(HistoryEach each, HistoryDone done);
 
 private:
     struct OpenGame {
