@@ -38,7 +38,7 @@ public:
     void rightAnswer(std::int32_t score) override;
     void wrongKey(const std::string &typed) override;
     void planeCrashed(int house) override;
-    void gameOver(std::int32_t score) override { finishPlane(); }
+    void gameOver(std::int32_t) override { finishPlane(); }
 
     const PracticeRound &round() const { return round_; }
 
