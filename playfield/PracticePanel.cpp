@@ -20,9 +20,9 @@ const QColor titleColour{0xff, 0x60, 0x00};
 const QColor textColour{0x00, 0x00, 0xc0};
 const QColor noteColour{0x40, 0x40, 0x40};
 
-QFont fontOfHeight(qreal pixels, bool bold)
+QFont fontOfHeight(qreal pixels, bool bold, const QFont &base = GameFonts::windowFont())
 {
-    QFont font = GameFonts::windowFont();
+    QFont font = base;
     font.setPixelSize(qMax(1, qRound(pixels)));
     font.setBold(bold);
     return font;
@@ -106,7 +106,8 @@ void PracticePanel::paintFact(QPainter &painter, qreal unit)
     // laptop's screen at the standard size, readable across a table.
     const QRectF box = paintBox(painter, QRectF(0, 0, 520 * unit, 170 * unit),
                                 QRectF(rect()).center() - QPointF(0, 30 * unit), unit);
-    painter.setFont(fontOfHeight(110 * unit, true));
+    // The score's bold sans: thick strokes, digits a child knows from books.
+    painter.setFont(fontOfHeight(110 * unit, true, GameFonts::scoreFont()));
     painter.setPen(factColour);
     painter.drawText(box, Qt::AlignCenter, lines_.value(0));
 }

@@ -156,7 +156,8 @@ void PracticeRoundHost::roundEnded()
 QStringList PracticeRoundHost::roundEndLines() const
 {
     QStringList lines{tr("练完了！")};
-    if (round_) {
+    // Nothing learned or reviewed yet is not worth a line of noughts.
+    if (round_ && (round_->summary().learned > 0 || round_->summary().reviewed > 0)) {
         const RoundSummary summary = round_->summary();
         lines.append(tr("今天学会了 %1 道题，复习了 %2 道").arg(summary.learned).arg(summary.reviewed));
     }

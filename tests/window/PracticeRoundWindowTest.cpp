@@ -6,6 +6,7 @@
 // no record. The test runs from a folder of its own, where the game keeps
 // its record, so it can take the record away.
 #include "window/MainWindow.h"
+#include "learning/Pace.h"
 #include "playfield/PracticePanel.h"
 #include "record/PracticeRecorder.h"
 #include "scores/HighScoreWindow.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -55,10 +57,14 @@ private slots:
     void strayKeysCostNothingAndTheKeypadAnswersWithoutNumLock_data();
     void strayKeysCostNothingAndTheKeypadAnswersWithoutNumLock();
     void theRoundEndsWithAPanelAndNoTopTen();
+    void aRoundFromTheRecordReviewsDueSumsAtTheChildsPace();
     void withoutARecordItPlaysAtRandomAndSaysSoOnce();
     void aModePickedWhileTheHistoryIsReadWins();
 
 private:
+    // Games played days ago, written by the game's own recorder before the
+    // window opens: each sum answered right after answerMs, without a wrong key.
+    static void recordEarlierGames(const QStringList &sums, const QList<int> &daysAgo, int answerMs);
     void startRound();
     void type(const std::string &digits, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void loseAllLives();
@@ -82,6 +88,29 @@ void PracticeRoundWindowTest::cleanup()
     delete window;
     window = nullptr;
     removeRecord();
+}
+
+void PracticeRoundWindowTest::recordEarlierGames(const QStringList &sums, const QList<int> &daysAgo, int answerMs)
+{
+    qint64 wall = 0;
+    qint64 steady = 0;
+    pelorin::PracticeRecorder recorder([] { return QCoreApplication::applicationDirPath(); },
+                                       {[&] { return wall; }, [&] { return steady; }});
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (const int days : daysAgo) {
+        wall = now - days * qint64(24 * 3600 * 1000);
+        recorder.gameStarted(2);
+        for (const QString &sum : sums) {
+            recorder.planeLaunched(sum.section('=', 0, 0).toStdString(), sum.section('=', 1).toStdString());
+            steady += answerMs;
+            wall += answerMs;
+            recorder.rightAnswer(100);
+            steady += 1000;
+            wall += 1000;
+        }
+        recorder.gameOver(100);
+    }
+    recorder.close();
 }
 
 void PracticeRoundWindowTest::startRound()
@@ -165,8 +194,9 @@ void PracticeRoundWindowTest::theRoundEndsWithAPanelAndNoTopTen()
     QVERIFY(panel().isVisible());
     const QStringList lines = panel().lines();
     QCOMPARE(lines.value(0), QStringLiteral("练完了！"));
-    QCOMPARE(lines.value(1), QStringLiteral("今天学会了 0 道题，复习了 0 道"));
-    QVERIFY2(lines.value(2).startsWith(QStringLiteral("这一轮答对了 0 道，一共 ")), qPrintable(lines.value(2)));
+    // A new player has learned and reviewed nothing yet: no line of noughts.
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.value(1).startsWith(QStringLiteral("这一轮答对了 0 道，一共 ")), qPrintable(lines.value(1)));
     // A new player: the game's slowest pace, held the whole round.
     QCOMPARE(interval, GameRules::startInterval);
     auto *topTen = window->findChild<pelorin::HighScoreWindow *>();
@@ -187,6 +217,35 @@ void PracticeRoundWindowTest::theRoundEndsWithAPanelAndNoTopTen()
     QVERIFY(!panel().isVisible());
 }
 
+void PracticeRoundWindowTest::aRoundFromTheRecordReviewsDueSumsAtTheChildsPace()
+{
+    // 7+8 fluent three and two days ago: learned, and its review due since
+    // yesterday. Six answers at 4 s give the child's pace.
+    delete window;
+    recordEarlierGames({"7+8=15", "7+8=15", "7+8=15"}, {3, 2}, 4000);
+    window = new MainWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    startRound();
+    QVERIFY(window->practiceRounds().planned());
+    const int pace = pelorin::learning::Pace::flightIntervalMs(4000);
+    QVERIFY(pace < GameRules::startInterval);
+    QCOMPARE(state().flightInterval, pace);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("questionLabel"))->text(), QStringLiteral("7+8"));
+    type(state().expectedAnswer);
+    QVERIFY(state().missileFired);
+    // No speed-up after a right answer.
+    QCOMPARE(state().flightInterval, pace);
+    QTRY_VERIFY(!state().missileFired);
+    QCOMPARE(state().flightInterval, pace);
+
+    loseAllLives();
+    const QStringList lines = panel().lines();
+    QCOMPARE(lines.value(1), QStringLiteral("今天学会了 0 道题，复习了 1 道"));
+    QCOMPARE(lines.value(2), QStringLiteral("这一轮答对了 1 道，一共 2 道"));
+}
+
 void PracticeRoundWindowTest::withoutARecordItPlaysAtRandomAndSaysSoOnce()
 {
     // A folder where the record file should be: it cannot be opened.
@@ -196,6 +255,7 @@ void PracticeRoundWindowTest::withoutARecordItPlaysAtRandomAndSaysSoOnce()
     loseAllLives();
     QCOMPARE(panel().showing(), PracticePanel::Showing::RoundEnd);
     QCOMPARE(panel().lines().size(), 3);
+    QCOMPARE(panel().lines().value(0), QStringLiteral("练完了！"));
     QVERIFY2(panel().lines().last().startsWith(QStringLiteral("给家长：")), qPrintable(panel().lines().last()));
 
     // Said once.
