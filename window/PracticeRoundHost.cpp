@@ -16,9 +16,6 @@ namespace pelorin {
 
 using namespace learning;
 
-namespace {
-
-// The player's calendar day of a moment: days since 1970-01-01 in local time.
 // localtime_r, not QDateTime: a million planes are dated when a round starts.
 Day localDay(std::int64_t msSinceEpoch)
 {
@@ -28,7 +25,16 @@ Day localDay(std::int64_t msSinceEpoch)
     return static_cast<Day>((seconds + local.tm_gmtoff) / 86400);
 }
 
-} // namespace
+void addRecordedPlane(FactRecord &facts, const RecordedPlane &plane)
+{
+    FactTry attempt;
+    attempt.day = localDay(plane.launchedAtMs);
+    attempt.launchedAtMs = plane.launchedAtMs;
+    attempt.wrongKeys = plane.wrongKeys;
+    attempt.answerMs = plane.answerMs;
+    attempt.crashed = plane.crashed;
+    facts.addTry(plane.question, attempt);
+}
 
 PracticeRoundHost::PracticeRoundHost(GameRules &rules, RandomSource &random, PracticeRecordLoader &record,
                                      PracticePanel &panel)
@@ -56,15 +62,7 @@ void PracticeRoundHost::start()
     // record first), and what it posted here goes with this.
     PracticeRoundHost *host = this;
     record->readPracticeHistoryLater(
-        [facts](const RecordedPlane &plane) {
-            FactTry attempt;
-            attempt.day = localDay(plane.launchedAtMs);
-            attempt.launchedAtMs = plane.launchedAtMs;
-            attempt.wrongKeys = plane.wrongKeys;
-            attempt.answerMs = plane.answerMs;
-            attempt.crashed = plane.crashed;
-            (*facts)->addTry(plane.question, attempt);
-        },
+        [facts](const RecordedPlane &plane) { addRecordedPlane(**facts, plane); },
         [host, request, facts](bool read, bool kept) {
             QMetaObject::invokeMethod(
                 host, [host, request, facts, read, kept] { host->historyRead(request, std::move(*facts), read, kept); },

@@ -21,6 +21,12 @@ namespace pelorin {
 
 class PracticePanel;
 class PracticeRecordLoader;
+struct RecordedPlane;
+
+// The player's calendar day of a moment: days since 1970-01-01 in local time.
+learning::Day localDay(std::int64_t msSinceEpoch);
+// A plane of the record, as what it showed of its sum.
+void addRecordedPlane(learning::FactRecord &facts, const RecordedPlane &plane);
 
 // Menu "开始" › "练难题": makes a practice round from the player's record
 // and plays it in the rules. The record's library is loaded, and the
