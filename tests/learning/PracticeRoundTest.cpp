@@ -251,7 +251,7 @@ protected:
     RoundSummary playRound(bool missTheFirst)
     {
         PracticeRound round(record, PracticeSets::only({2}), 6, random);
-        newSum = round.plan()[10].fact;
+        newSum = std::ranges::find(round.plan(), PlaneRole::New, &PlannedPlane::role)->fact;
         const std::string missed = missTheFirst ? PracticeFacts::game()[round.plan()[0].fact].question : "";
         firstSum = round.plan()[0].fact;
         bool missedOnce = false;
@@ -275,8 +275,8 @@ TEST_F(RoundSummaryTest, CountsLearnedAndReviewedSums)
 {
     const RoundSummary summary = playRound(false);
     EXPECT_EQ(summary.reviewed, 10);
-    // The one new sum, asked twice and right both times: fluent on one day,
-    // so not learned yet, and a review tomorrow.
+    // Two new sums among the ten reviews, each asked twice and right both
+    // times: fluent on one day, so not learned yet, and a review tomorrow.
     EXPECT_EQ(summary.learned, 0);
     EXPECT_FALSE(record.summary(newSum).learned());
     EXPECT_EQ(record.summary(newSum).nextReview(), 7);
@@ -284,14 +284,14 @@ TEST_F(RoundSummaryTest, CountsLearnedAndReviewedSums)
     EXPECT_EQ(summary.rightAnswers, 15);
     EXPECT_EQ(summary.misses, 0);
 
-    // The next day it comes as a review, not as a new sum, and is learned.
+    // The next day they come as reviews, not as new sums, and are learned.
     PracticeRound tomorrow(record, PracticeSets::only({2}), 7, random);
     const auto planned = std::ranges::find(tomorrow.plan(), newSum, &PlannedPlane::fact);
     ASSERT_NE(planned, tomorrow.plan().end());
     EXPECT_EQ(planned->role, PlaneRole::Review);
     play(tomorrow, [&](const std::string &, int) { return right(7); });
     EXPECT_TRUE(record.summary(newSum).learned());
-    EXPECT_EQ(tomorrow.summary().learned, 1);
+    EXPECT_EQ(tomorrow.summary().learned, 2);
 }
 
 TEST_F(RoundSummaryTest, ASumFluentTodayLeavesItsNewPlaceToAnother)
@@ -300,8 +300,9 @@ TEST_F(RoundSummaryTest, ASumFluentTodayLeavesItsNewPlaceToAnother)
     // A later round the same day takes on other new sums.
     PracticeRound later(record, PracticeSets::only({2}), 6, random);
     for (const PlannedPlane &plane : later.plan()) {
-        if (plane.role == PlaneRole::New)
+        if (plane.role == PlaneRole::New) {
             EXPECT_NE(plane.fact, newSum);
+        }
     }
     EXPECT_GT(std::ranges::count(later.plan(), PlaneRole::New, &PlannedPlane::role), 0);
 }
