@@ -153,9 +153,9 @@ void PracticeRoundTest::aMissedSumIsShownAndComesBack()
     e2e::pressKey("0");
     for (const QChar digit : missed.section('=', 1))
         e2e::pressKey(QString(digit));
-    QTest::qWaitFor([&] { return panelShown(); }, 5000);
+    const bool factShown = QTest::qWaitFor([&] { return panelShown(); }, 5000);
     screenshot(QStringLiteral("practice-fact.png"));
-    QVERIFY2(panelShown(), "the missed sum was not shown");
+    QVERIFY2(factShown, "the missed sum was not shown");
     QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 5000);
 
     // The next three planes, answered right: the missed sum among them. One

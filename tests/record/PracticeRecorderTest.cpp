@@ -5,13 +5,20 @@
 // written off the caller's thread, the file opened only once a game starts.
 #include "record/PracticeCsv.h"
 #include "record/PracticeDatabase.h"
+#include "game/GameRules.h"
 #include "record/PracticeRecorder.h"
+#include "ReadOnlyFolder.h"
 #include "RecordFixtures.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
+
+#include <optional>
 
 using namespace pelorin;
 using namespace fixtures;
@@ -51,12 +58,33 @@ private slots:
     void theWindowMayOpenTheRecordBeforeAnyGame();
     void wrongKeysAreNamed_data();
     void wrongKeysAreNamed();
+    void theHistoryIsEveryPlaneInTheOrderFlown();
+    void theHistoryOfARecordThatCannotBeOpened_data();
+    void theHistoryOfARecordThatCannotBeOpened();
 
 private:
     QString file() const { return PracticeDatabase::fileIn(folder->path()); }
     std::unique_ptr<PracticeRecorder> makeRecorder()
     {
         return std::make_unique<PracticeRecorder>([this] { return folder->path(); }, hand.clock());
+    }
+    struct History {
+        bool read = false;
+        bool kept = false;
+        std::vector<RecordedPlane> planes;
+    };
+    static History readHistory(PracticeRecorder &recorder)
+    {
+        History history;
+        QSemaphore done;
+        recorder.readHistoryLater([&](const RecordedPlane &plane) { history.planes.push_back(plane); },
+                                  [&](bool read, bool kept) {
+                                      history.read = read;
+                                      history.kept = kept;
+                                      done.release();
+                                  });
+        done.acquire();
+        return history;
     }
     // The record as a second program sees it.
     QVariant look(const QString &sql)
@@ -286,6 +314,101 @@ void PracticeRecorderTest::wrongKeysAreNamed()
     const QStringList lines = QString::fromUtf8(csv).split(QStringLiteral("\r\n"));
     QVERIFY(lines[0].endsWith(QStringLiteral("错键次数,按错的键")));
     QCOMPARE(lines[1].section(',', 9), QStringLiteral("1,") + shown);
+}
+
+void PracticeRecorderTest::theHistoryIsEveryPlaneInTheOrderFlown()
+{
+    auto recorder = makeRecorder();
+    QCOMPARE(readHistory(*recorder).planes.size(), std::size_t(0));
+
+    recorder->gameStarted(4);
+    recorder->planeLaunched("7+8", "15");
+    hand.advance(3200);
+    recorder->rightAnswer(490);
+    hand.advance(500);
+    recorder->planeLaunched("9+9", "18");
+    recorder->wrongKey("2");
+    hand.advance(40000);
+    recorder->planeCrashed(3);
+    recorder->gameStarted(GameRules::practiceMode);
+    recorder->planeLaunched("3+4", "7");
+    // The plane in the air when the history is asked for is not in it yet.
+    recorder->planeLaunched("2+2", "4");
+
+    const History history = readHistory(*recorder);
+    QVERIFY(history.read);
+    QVERIFY(history.kept);
+    QCOMPARE(history.planes.size(), std::size_t(3));
+    const RecordedPlane &right = history.planes[0];
+    QCOMPARE(right.question, std::string("7+8"));
+    QCOMPARE(right.launchedAtMs, startOfPlay);
+    QCOMPARE(right.answerMs, std::optional<std::int32_t>(3200));
+    QCOMPARE(right.wrongKeys, 0);
+    QVERIFY(!right.crashed);
+    const RecordedPlane &crashed = history.planes[1];
+    QCOMPARE(crashed.question, std::string("9+9"));
+    QCOMPARE(crashed.answerMs, std::optional<std::int32_t>());
+    QCOMPARE(crashed.wrongKeys, 1);
+    QVERIFY(crashed.crashed);
+    // Never answered: the game went on to another plane.
+    QCOMPARE(history.planes[2].question, std::string("3+4"));
+    QCOMPARE(history.planes[2].answerMs, std::optional<std::int32_t>());
+    QCOMPARE(look("SELECT mode FROM games ORDER BY id DESC LIMIT 1").toInt(), GameRules::practiceMode);
+}
+
+void PracticeRecorderTest::theHistoryOfARecordThatCannotBeOpened_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a folder in its place") << "folder";
+    QTest::newRow("locked by another program") << "locked";
+    QTest::newRow("in a read-only folder") << "read-only";
+}
+
+void PracticeRecorderTest::theHistoryOfARecordThatCannotBeOpened()
+{
+    QFETCH(QString, fault);
+    if (fault == "folder") {
+        QVERIFY(QDir().mkpath(file()));
+    } else {
+        auto earlier = makeRecorder();
+        earlier->gameStarted(2);
+        earlier->planeLaunched("1+1", "2");
+        earlier->rightAnswer(490);
+        earlier->gameOver(490);
+        earlier->close();
+    }
+    std::optional<ReadOnlyFolder> readOnly;
+    QSqlDatabase other;
+    if (fault == "read-only") {
+        readOnly.emplace(folder->path());
+        if (!readOnly->works())
+            QSKIP("the folder cannot be made read-only here");
+    } else if (fault == "locked") {
+        other = QSqlDatabase::addDatabase("QSQLITE", "other program");
+        other.setDatabaseName(file());
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        QVERIFY(query.exec("PRAGMA locking_mode = EXCLUSIVE"));
+        QVERIFY(query.exec("BEGIN EXCLUSIVE"));
+    }
+
+    PracticeRecorder recorder([this] { return folder->path(); }, hand.clock(), 100);
+    const History history = readHistory(recorder);
+    QVERIFY(!history.kept);
+    if (fault == "read-only") {
+        // Read, but not kept: the round is planned and says it cannot remember.
+        QVERIFY(history.read);
+        QCOMPARE(history.planes.size(), std::size_t(1));
+    } else {
+        QVERIFY(!history.read);
+    }
+    recorder.close();
+    if (other.isOpen()) {
+        QSqlQuery(other).exec("COMMIT");
+        other.close();
+    }
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("other program");
 }
 
 QTEST_GUILESS_MAIN(PracticeRecorderTest)
