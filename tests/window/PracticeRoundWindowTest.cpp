@@ -257,6 +257,9 @@ void PracticeRoundWindowTest::withoutARecordItPlaysAtRandomAndSaysSoOnce()
     QCOMPARE(panel().lines().size(), 3);
     QCOMPARE(panel().lines().value(0), QStringLiteral("练完了！"));
     QVERIFY2(panel().lines().last().startsWith(QStringLiteral("给家长：")), qPrintable(panel().lines().last()));
+    // For a look at how it reads.
+    if (const QString folder = qEnvironmentVariable("PELORIN_PRACTICE_SCREENSHOTS"); !folder.isEmpty())
+        window->grab().save(QDir(folder).filePath(QStringLiteral("practice-no-record.png")));
 
     // Said once.
     startRound();
