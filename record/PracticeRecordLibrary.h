@@ -4,12 +4,14 @@
 #pragma once
 
 #include "game/PracticeListener.h"
-#include "RecordedPlane.h"
+#include "PlayerRecords.h"
 
 #include <QString>
 #include <Qt>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -39,13 +41,30 @@ public:
     // call, and opened.
     virtual void openWindow(QWidget *mainWindow) = 0;
 
-    // What the practice round learns from: every plane of the current
-    // player's games (of every game, while the record has no players), in
-    // the order they flew, handed to `each` on the record's own thread; then
-    // `done` there, with whether the record was read to its end and whether
-    // what is played now will be kept.
-    virtual void readPracticeHistoryLater(std::function<void(const RecordedPlane &plane)> each,
-                                          std::function<void(bool read, bool kept)> done) = 0;
+    // The family's players (see PracticeRecorder): each waits for the
+    // record's thread, and is false when the record cannot be read or
+    // written. The games started from setPlayer() on are that player's (0:
+    // nobody's, as before any player was added).
+    virtual void setPlayer(qint64 playerId) = 0;
+    virtual bool readPlayers(std::vector<PlayerRecord> *players) = 0;
+    virtual bool addPlayer(const QString &name, qint64 *id) = 0;
+    virtual bool renamePlayer(qint64 id, const QString &name) = 0;
+    virtual bool setPlayerPractice(qint64 id, const PlayerPractice &practice) = 0;
+    virtual bool readPlayerShare(qint64 id, PlayerShare *share) = 0;
+    virtual bool removePlayer(qint64 id) = 0;
+
+    // For a practice round: the player's settings and every plane they were
+    // asked, oldest first (player 0: the games of nobody's, default
+    // settings). Read on the record's thread after the planes before it are
+    // written; `done` is called later on the thread that made the record,
+    // never after the record is gone, with nothing when the record cannot be
+    // read.
+    using HistoryRead = std::function<void(std::optional<PracticeHistory> history)>;
+    virtual void readPracticeHistory(qint64 playerId, HistoryRead done) = 0;
+    // Whether the games played now are written to the record, as far as the
+    // record knows without waiting: false for a record that could not be
+    // opened, is read-only, or failed a write.
+    virtual bool keepsGames() = 0;
 
     // For the tests, which link the library themselves.
     virtual PracticeRecorder &recorder() = 0;

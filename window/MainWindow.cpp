@@ -5,6 +5,7 @@
 
 #include "assets/Assets.h"
 #include "look/GameFonts.h"
+#include "players/PlayersMenu.h"
 #include "playfield/GameScreen.h"
 #include "scores/HighScoreWindow.h"
 #include "settings/Folders.h"
@@ -45,13 +46,18 @@ MainWindow::MainWindow(QWidget *parent)
     elements_.window = this;
     elements_.layout = &layout_;
     createElements();
-    practiceRounds_ = std::make_unique<PracticeRoundHost>(rules_, random_, practiceRecord_, *practicePanel_);
+    practiceRounds_ = std::make_unique<PracticeRoundHost>(rules_, random_, practiceRecord_, *practicePanel_, [this] {
+        const auto &player = playersMenu_->current();
+        return player ? player->id : qint64(0);
+    });
     rules_.setPracticeListener(practiceRounds_.get());
     view_.factShown = [this](const QString &fact) { practiceRounds_->showFact(fact); };
     view_.factHidden = [this] { practiceRounds_->hideFact(); };
     view_.roundEnded = [this] { practiceRounds_->roundEnded(); };
     createMenu();
     load();
+    playersMenu_->restore();
+    showPlayer();
 }
 
 MainWindow::~MainWindow()
@@ -127,6 +133,9 @@ void MainWindow::createMenu()
     practiceRecordAction_->setObjectName(QStringLiteral("practiceRecordAction"));
     recordMenu_->setFont(menuFont);
     connect(practiceRecordAction_, &QAction::triggered, this, &MainWindow::openPracticeRecord);
+
+    playersMenu_ = new PlayersMenu(menuBar(), [this] { return practiceRecord_.record(); }, this);
+    connect(playersMenu_, &PlayersMenu::playerChanged, this, &MainWindow::showPlayer);
 
     helpMenu_ = menuBar()->addMenu(QStringLiteral("帮助"));
     helpMenu_->setObjectName(QStringLiteral("helpMenu"));
@@ -376,7 +385,17 @@ void MainWindow::showHighScores(int mode, std::int32_t newScore)
     HighScoreWindow &window = highScoreWindow();
     window.mode = mode;
     window.newScore = newScore;
+    const auto &player = playersMenu_->current();
+    window.playerName = player ? player->name : QString();
     window.open();
+}
+
+void MainWindow::showPlayer()
+{
+    const auto &player = playersMenu_->current();
+    practiceRecord_.setPlayer(player ? player->id : 0);
+    // With no player the title is the game's own, as it always was.
+    setWindowTitle(player ? tr("Pelorin - %1").arg(player->name) : QStringLiteral("Pelorin"));
 }
 
 } // namespace pelorin

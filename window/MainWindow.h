@@ -23,6 +23,7 @@ class HighScoreWindow;
 class HowToPlayWindow;
 class PauseOverlay;
 class PracticePanel;
+class PlayersMenu;
 class WindowZoom;
 class ZoomFrame;
 class PracticeRecorder;
@@ -72,6 +73,8 @@ public:
     bool practiceRecordLoaded() const { return practiceRecord_.loaded(); }
     PracticeRoundHost &practiceRounds() { return *practiceRounds_; }
     PracticePanel &practicePanel() { return *practicePanel_; }
+    PracticeRecordLoader &practiceRecord() { return practiceRecord_; }
+    PlayersMenu &playersMenu() { return *playersMenu_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -90,6 +93,8 @@ private:
     // The pause item follows whether a game is running.
     void gameStarted() override;
     void gameEnded() override;
+    // The player picked: their games, the title, the top ten's name.
+    void showPlayer();
     // A key while paused resumes and goes no further; so do its repeats.
     bool handleKeyWhilePaused(const QKeyEvent &key);
 
@@ -107,6 +112,7 @@ private:
     QMenu *startMenu_ = nullptr;
     QMenu *recordMenu_ = nullptr;
     QAction *practiceRecordAction_ = nullptr;
+    PlayersMenu *playersMenu_ = nullptr;
     QMenu *helpMenu_ = nullptr;
     QAction *howToPlayAction_ = nullptr;
     QAction *practiceRoundAction_ = nullptr;

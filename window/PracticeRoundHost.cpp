@@ -6,9 +6,10 @@
 #include "learning/Pace.h"
 #include "playfield/PracticePanel.h"
 #include "PracticeRecordLoader.h"
+#include "record/PlayerRecords.h"
 
 #include <QDateTime>
-#include <QMetaObject>
+#include <QPointer>
 
 #include <ctime>
 
@@ -16,7 +17,6 @@ namespace pelorin {
 
 using namespace learning;
 
-// localtime_r, not QDateTime: a million planes are dated when a round starts.
 Day localDay(std::int64_t msSinceEpoch)
 {
     const std::time_t seconds = static_cast<std::time_t>(msSinceEpoch / 1000);
@@ -25,23 +25,31 @@ Day localDay(std::int64_t msSinceEpoch)
     return static_cast<Day>((seconds + local.tm_gmtoff) / 86400);
 }
 
-void addRecordedPlane(FactRecord &facts, const RecordedPlane &plane)
+std::unique_ptr<FactRecord> learnedFrom(const PracticeHistory &history)
 {
-    FactTry attempt;
-    attempt.day = localDay(plane.launchedAtMs);
-    attempt.launchedAtMs = plane.launchedAtMs;
-    attempt.wrongKeys = plane.wrongKeys;
-    attempt.answerMs = plane.answerMs;
-    attempt.crashed = plane.crashed;
-    facts.addTry(plane.question, attempt);
+    auto facts = std::make_unique<FactRecord>(PracticeFacts::game(), history.practice.thresholdMs);
+    for (const PracticeTry &each : history.tries)
+        facts->addTry(each.question, each.attempt);
+    return facts;
+}
+
+PracticeSets practiceSetsOf(const PracticeHistory &history)
+{
+    PracticeSets sets = PracticeSets::none();
+    for (int set = PracticeSets::firstSet; set <= PracticeSets::lastSet; ++set) {
+        if (history.practice.sets & (1 << (set - PracticeSets::firstSet)))
+            sets = sets.with(set);
+    }
+    return sets.empty() ? PracticeSets::all() : sets;
 }
 
 PracticeRoundHost::PracticeRoundHost(GameRules &rules, RandomSource &random, PracticeRecordLoader &record,
-                                     PracticePanel &panel)
+                                     PracticePanel &panel, std::function<qint64()> playerId)
     : rules_(rules)
     , random_(random)
     , record_(record)
     , panel_(panel)
+    , playerId_(std::move(playerId))
 {
     steady_.start();
 }
@@ -56,18 +64,13 @@ void PracticeRoundHost::start()
         startAtRandom();
         return;
     }
-    // Built on the record's thread, then handed to this one with the answer.
-    auto facts = std::make_shared<std::unique_ptr<FactRecord>>(std::make_unique<FactRecord>(PracticeFacts::game()));
-    // The record's thread ends before this goes (the main window closes the
-    // record first), and what it posted here goes with this.
-    PracticeRoundHost *host = this;
-    record->readPracticeHistoryLater(
-        [facts](const RecordedPlane &plane) { addRecordedPlane(**facts, plane); },
-        [host, request, facts](bool read, bool kept) {
-            QMetaObject::invokeMethod(
-                host, [host, request, facts, read, kept] { host->historyRead(request, std::move(*facts), read, kept); },
-                Qt::QueuedConnection);
-        });
+    // The history comes back on this thread; never after the record is gone,
+    // which outlives this.
+    QPointer<PracticeRoundHost> self(this);
+    record->readPracticeHistory(playerId_(), [self, request](std::optional<PracticeHistory> history) {
+        if (self)
+            self->historyRead(request, history);
+    });
 }
 
 void PracticeRoundHost::forgetStart()
@@ -75,19 +78,20 @@ void PracticeRoundHost::forgetStart()
     ++requests_;
 }
 
-void PracticeRoundHost::historyRead(int request, std::unique_ptr<FactRecord> facts, bool read, bool kept)
+void PracticeRoundHost::historyRead(int request, const std::optional<PracticeHistory> &history)
 {
     // Another game was picked, or the round again, while the history was read.
     if (request != requests_)
         return;
-    if (!read) {
+    PracticeRecord *record = record_.record();
+    if (!history || !record) {
         startAtRandom();
         return;
     }
-    startPlanned(std::move(facts), kept);
+    startPlanned(learnedFrom(*history), practiceSetsOf(*history), record->keepsGames());
 }
 
-void PracticeRoundHost::startPlanned(std::unique_ptr<FactRecord> facts, bool kept)
+void PracticeRoundHost::startPlanned(std::unique_ptr<FactRecord> facts, PracticeSets sets, bool kept)
 {
     const Day today = localDay(QDateTime::currentMSecsSinceEpoch());
     previousFacts_ = std::move(facts_);
@@ -95,7 +99,7 @@ void PracticeRoundHost::startPlanned(std::unique_ptr<FactRecord> facts, bool kep
     previousPlayer_ = std::move(player_);
     previousRandomRound_ = std::move(randomRound_);
     facts_ = std::move(facts);
-    round_ = std::make_unique<PracticeRound>(*facts_, practiceSets(), today, random_);
+    round_ = std::make_unique<PracticeRound>(*facts_, sets, today, random_);
     PracticeRoundPlayer::Clock clock{[this] { return playingMs(); },
                                      [] { return QDateTime::currentMSecsSinceEpoch(); }};
     player_ = std::make_unique<PracticeRoundPlayer>(*round_, today, std::move(clock));

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,12 +22,14 @@ namespace pelorin {
 
 class PracticePanel;
 class PracticeRecordLoader;
-struct RecordedPlane;
+struct PracticeHistory;
 
 // The player's calendar day of a moment: days since 1970-01-01 in local time.
 learning::Day localDay(std::int64_t msSinceEpoch);
-// A plane of the record, as what it showed of its sum.
-void addRecordedPlane(learning::FactRecord &facts, const RecordedPlane &plane);
+// What a player's history says of each sum, judged by their threshold.
+std::unique_ptr<learning::FactRecord> learnedFrom(const PracticeHistory &history);
+// The sets a player's practice draws from.
+learning::PracticeSets practiceSetsOf(const PracticeHistory &history);
 
 // Menu "开始" › "练难题": makes a practice round from the player's record
 // and plays it in the rules. The record's library is loaded, and the
@@ -39,7 +42,10 @@ void addRecordedPlane(learning::FactRecord &facts, const RecordedPlane &plane);
 class PracticeRoundHost : public QObject, public PracticeListener {
     Q_OBJECT
 public:
-    PracticeRoundHost(GameRules &rules, RandomSource &random, PracticeRecordLoader &record, PracticePanel &panel);
+    // playerId gives the player picked (0: nobody's games, before any
+    // player is added).
+    PracticeRoundHost(GameRules &rules, RandomSource &random, PracticeRecordLoader &record, PracticePanel &panel,
+                      std::function<qint64()> playerId);
     ~PracticeRoundHost() override;
 
     // Reads the history, then starts the round.
@@ -71,14 +77,14 @@ public:
     // For tests: the round being played, if it was planned.
     const learning::PracticeRound *round() const { return round_.get(); }
 
-    // Sums chosen by the round's plan come from these sets.
+    // A round without a record draws from these sets.
     static learning::PracticeSets practiceSets() { return learning::PracticeSets::all(); }
     // A round at random, like a planned one, flies this many planes.
     static int randomRoundPlanes() { return learning::RoundShape{}.planes; }
 
 private:
-    void historyRead(int request, std::unique_ptr<learning::FactRecord> facts, bool read, bool kept);
-    void startPlanned(std::unique_ptr<learning::FactRecord> facts, bool kept);
+    void historyRead(int request, const std::optional<PracticeHistory> &history);
+    void startPlanned(std::unique_ptr<learning::FactRecord> facts, learning::PracticeSets sets, bool kept);
     void startAtRandom();
     void cannotRemember();
     qint64 playingMs() const;
@@ -88,6 +94,7 @@ private:
     RandomSource &random_;
     PracticeRecordLoader &record_;
     PracticePanel &panel_;
+    std::function<qint64()> playerId_;
 
     // The round being played, and the one before it, which the rules may
     // still hold while a sequence of its game ends.

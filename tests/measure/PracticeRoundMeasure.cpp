@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Prints what a practice round costs with a record of 1,000,000 planes: the
-// history read from the SQLite file on the recorder's thread and learned
-// from (once per round, before it starts), the round's plan, and each
-// plane's sum as the rules ask for it.
+// history read from the SQLite file on the recorder's thread, and learned
+// from on the game's (once per round, before it starts), the round's plan,
+// and each plane's sum as the rules ask for it.
 #include "learning/PracticeRound.h"
 #include "learning/PracticeRoundPlayer.h"
+#include "record/PlayerRecords.h"
 #include "record/PracticeRecorder.h"
 #include "window/ClockRandom.h"
 #include "window/PracticeRoundHost.h"
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <cstdio>
 #include <vector>
 
@@ -94,21 +97,21 @@ int main(int argc, char **argv)
     ClockRandom random;
     for (int run = 0; run < 3; ++run) {
         PracticeRecorder recorder([&folder] { return folder.path(); });
-        learning::FactRecord facts(learning::PracticeFacts::game());
         QSemaphore done;
-        int planes = 0;
-        bool read = false;
+        std::optional<PracticeHistory> history;
         timer.restart();
-        recorder.readHistoryLater(
-            [&](const RecordedPlane &plane) {
-                addRecordedPlane(facts, plane);
-                ++planes;
-            },
-            [&](bool wasRead, bool) {
-                read = wasRead;
-                done.release();
-            });
+        recorder.readPracticeHistoryLater(0, [&](bool read, const PracticeHistory &got) {
+            if (read)
+                history = got;
+            done.release();
+        });
         done.acquire();
+        const double readMs = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        const bool read = history.has_value();
+        const std::size_t planes = read ? history->tries.size() : 0;
+        std::unique_ptr<learning::FactRecord> learned = learnedFrom(read ? *history : PracticeHistory{});
+        learning::FactRecord &facts = *learned;
         const double historyMs = timer.nsecsElapsed() / 1e6;
 
         timer.restart();
@@ -132,9 +135,9 @@ int main(int argc, char **argv)
             player.rightAnswer(0);
         }
         recorder.close();
-        std::printf("run %d: history %s, %d planes read and learned from in %.0f ms; round planned in %.2f ms; "
-                    "next plane's sum: median %.1f us, max %.1f us over %zu planes\n",
-                    run + 1, read ? "read" : "NOT READ", planes, historyMs, planMs, percentile(nextUs, 0.5),
+        std::printf("run %d: history %s, %zu planes read in %.0f ms on the recorder's thread and learned from in "
+                    "%.0f ms; round planned in %.2f ms; next plane's sum: median %.1f us, max %.1f us over %zu planes\n",
+                    run + 1, read ? "read" : "NOT READ", planes, readMs, historyMs, planMs, percentile(nextUs, 0.5),
                     percentile(nextUs, 1.0), nextUs.size());
     }
     return 0;

@@ -5,20 +5,13 @@
 // written off the caller's thread, the file opened only once a game starts.
 #include "record/PracticeCsv.h"
 #include "record/PracticeDatabase.h"
-#include "game/GameRules.h"
 #include "record/PracticeRecorder.h"
-#include "ReadOnlyFolder.h"
 #include "RecordFixtures.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QSemaphore>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
-
-#include <optional>
 
 using namespace pelorin;
 using namespace fixtures;
@@ -56,35 +49,15 @@ private slots:
     void pausedTimeIsNotPractice();
     void faultsReachTheStatus();
     void theWindowMayOpenTheRecordBeforeAnyGame();
+    void gamesBelongToThePlayerPicked();
     void wrongKeysAreNamed_data();
     void wrongKeysAreNamed();
-    void theHistoryIsEveryPlaneInTheOrderFlown();
-    void theHistoryOfARecordThatCannotBeOpened_data();
-    void theHistoryOfARecordThatCannotBeOpened();
 
 private:
     QString file() const { return PracticeDatabase::fileIn(folder->path()); }
     std::unique_ptr<PracticeRecorder> makeRecorder()
     {
         return std::make_unique<PracticeRecorder>([this] { return folder->path(); }, hand.clock());
-    }
-    struct History {
-        bool read = false;
-        bool kept = false;
-        std::vector<RecordedPlane> planes;
-    };
-    static History readHistory(PracticeRecorder &recorder)
-    {
-        History history;
-        QSemaphore done;
-        recorder.readHistoryLater([&](const RecordedPlane &plane) { history.planes.push_back(plane); },
-                                  [&](bool read, bool kept) {
-                                      history.read = read;
-                                      history.kept = kept;
-                                      done.release();
-                                  });
-        done.acquire();
-        return history;
     }
     // The record as a second program sees it.
     QVariant look(const QString &sql)
@@ -316,99 +289,53 @@ void PracticeRecorderTest::wrongKeysAreNamed()
     QCOMPARE(lines[1].section(',', 9), QStringLiteral("1,") + shown);
 }
 
-void PracticeRecorderTest::theHistoryIsEveryPlaneInTheOrderFlown()
+void PracticeRecorderTest::gamesBelongToThePlayerPicked()
 {
     auto recorder = makeRecorder();
-    QCOMPARE(readHistory(*recorder).planes.size(), std::size_t(0));
+    // A game before any player; the first player added mid-game takes it,
+    // plane already written or not.
+    recorder->gameStarted(2);
+    recorder->planeLaunched("1+1", "2");
+    recorder->rightAnswer(10);
+    recorder->planeLaunched("1+2", "3");
+    recorder->waitForWrites();
+    qint64 lea = 0;
+    QVERIFY(recorder->addPlayer(QStringLiteral("Lea"), &lea));
+    qint64 ming = 0;
+    QVERIFY(recorder->addPlayer(QStringLiteral("小明"), &ming));
+    QVERIFY(!recorder->addPlayer(QStringLiteral("小明"), &ming));
+    recorder->gameOver(10);
 
-    recorder->gameStarted(4);
-    recorder->planeLaunched("7+8", "15");
-    hand.advance(3200);
-    recorder->rightAnswer(490);
-    hand.advance(500);
-    recorder->planeLaunched("9+9", "18");
-    recorder->wrongKey("2");
-    hand.advance(40000);
+    recorder->setPlayer(ming);
+    recorder->gameStarted(3);
+    recorder->planeLaunched("5-1", "4");
     recorder->planeCrashed(3);
-    recorder->gameStarted(GameRules::practiceMode);
-    recorder->planeLaunched("3+4", "7");
-    // The plane in the air when the history is asked for is not in it yet.
-    recorder->planeLaunched("2+2", "4");
+    recorder->gameOver(0);
+    recorder->waitForWrites();
+    QCOMPARE(look("SELECT group_concat(mode || ':' || players.name, ' ') FROM games JOIN players ON players.id = player_id")
+                 .toString(),
+             QStringLiteral("2:Lea 3:小明"));
 
-    const History history = readHistory(*recorder);
-    QVERIFY(history.read);
-    QVERIFY(history.kept);
-    QCOMPARE(history.planes.size(), std::size_t(3));
-    const RecordedPlane &right = history.planes[0];
-    QCOMPARE(right.question, std::string("7+8"));
-    QCOMPARE(right.launchedAtMs, startOfPlay);
-    QCOMPARE(right.answerMs, std::optional<std::int32_t>(3200));
-    QCOMPARE(right.wrongKeys, 0);
-    QVERIFY(!right.crashed);
-    const RecordedPlane &crashed = history.planes[1];
-    QCOMPARE(crashed.question, std::string("9+9"));
-    QCOMPARE(crashed.answerMs, std::optional<std::int32_t>());
-    QCOMPARE(crashed.wrongKeys, 1);
-    QVERIFY(crashed.crashed);
-    // Never answered: the game went on to another plane.
-    QCOMPARE(history.planes[2].question, std::string("3+4"));
-    QCOMPARE(history.planes[2].answerMs, std::optional<std::int32_t>());
-    QCOMPARE(look("SELECT mode FROM games ORDER BY id DESC LIMIT 1").toInt(), GameRules::practiceMode);
-}
+    std::vector<PlayerRecord> players;
+    QVERIFY(recorder->readPlayers(&players));
+    QCOMPARE(players.size(), 2u);
+    PlayerShare share;
+    QVERIFY(recorder->readPlayerShare(lea, &share));
+    QCOMPARE(share.games, 1);
+    QCOMPARE(share.planes, 2);
 
-void PracticeRecorderTest::theHistoryOfARecordThatCannotBeOpened_data()
-{
-    QTest::addColumn<QString>("fault");
-    QTest::newRow("a folder in its place") << "folder";
-    QTest::newRow("locked by another program") << "locked";
-    QTest::newRow("in a read-only folder") << "read-only";
-}
-
-void PracticeRecorderTest::theHistoryOfARecordThatCannotBeOpened()
-{
-    QFETCH(QString, fault);
-    if (fault == "folder") {
-        QVERIFY(QDir().mkpath(file()));
-    } else {
-        auto earlier = makeRecorder();
-        earlier->gameStarted(2);
-        earlier->planeLaunched("1+1", "2");
-        earlier->rightAnswer(490);
-        earlier->gameOver(490);
-        earlier->close();
-    }
-    std::optional<ReadOnlyFolder> readOnly;
-    QSqlDatabase other;
-    if (fault == "read-only") {
-        readOnly.emplace(folder->path());
-        if (!readOnly->works())
-            QSKIP("the folder cannot be made read-only here");
-    } else if (fault == "locked") {
-        other = QSqlDatabase::addDatabase("QSQLITE", "other program");
-        other.setDatabaseName(file());
-        QVERIFY(other.open());
-        QSqlQuery query(other);
-        QVERIFY(query.exec("PRAGMA locking_mode = EXCLUSIVE"));
-        QVERIFY(query.exec("BEGIN EXCLUSIVE"));
-    }
-
-    PracticeRecorder recorder([this] { return folder->path(); }, hand.clock(), 100);
-    const History history = readHistory(recorder);
-    QVERIFY(!history.kept);
-    if (fault == "read-only") {
-        // Read, but not kept: the round is planned and says it cannot remember.
-        QVERIFY(history.read);
-        QCOMPARE(history.planes.size(), std::size_t(1));
-    } else {
-        QVERIFY(!history.read);
-    }
-    recorder.close();
-    if (other.isOpen()) {
-        QSqlQuery(other).exec("COMMIT");
-        other.close();
-    }
-    other = QSqlDatabase();
-    QSqlDatabase::removeDatabase("other program");
+    // Removed mid-game: the game goes with them, and the next is nobody's
+    // until a player is picked.
+    recorder->gameStarted(4);
+    recorder->planeLaunched("9+9", "18");
+    QVERIFY(recorder->removePlayer(ming));
+    recorder->rightAnswer(10);
+    recorder->planeLaunched("9+8", "17");
+    recorder->gameOver(10);
+    recorder->waitForWrites();
+    QCOMPARE(recorder->player(), 0);
+    QCOMPARE(look("SELECT COUNT(*) FROM games").toInt(), 1);
+    QVERIFY(!recorder->status().writeFailed);
 }
 
 QTEST_GUILESS_MAIN(PracticeRecorderTest)
