@@ -7,6 +7,9 @@
 // its record, so it can take the record away.
 #include "window/MainWindow.h"
 #include "learning/Pace.h"
+#include "learning/PracticeFacts.h"
+#include "players/PlayersMenu.h"
+#include "record/PlayerRecords.h"
 #include "playfield/PracticePanel.h"
 #include "record/PracticeRecorder.h"
 #include "scores/HighScoreWindow.h"
@@ -58,6 +61,7 @@ private slots:
     void strayKeysCostNothingAndTheKeypadAnswersWithoutNumLock();
     void theRoundEndsWithAPanelAndNoTopTen();
     void aRoundFromTheRecordReviewsDueSumsAtTheChildsPace();
+    void thePlayersRoundDrawsFromTheirSetsIntoTheirRecord();
     void withoutARecordItPlaysAtRandomAndSaysSoOnce();
     void aModePickedWhileTheHistoryIsReadWins();
 
@@ -244,6 +248,35 @@ void PracticeRoundWindowTest::aRoundFromTheRecordReviewsDueSumsAtTheChildsPace()
     const QStringList lines = panel().lines();
     QCOMPARE(lines.value(1), QStringLiteral("今天学会了 0 道题，复习了 1 道"));
     QCOMPARE(lines.value(2), QStringLiteral("这一轮答对了 1 道，一共 2 道"));
+}
+
+void PracticeRoundWindowTest::thePlayersRoundDrawsFromTheirSetsIntoTheirRecord()
+{
+    pelorin::PracticeRecord *record = window->practiceRecord().record();
+    QVERIFY(record);
+    qint64 ming = 0;
+    QVERIFY(record->addPlayer(QStringLiteral("小明"), &ming));
+    // 小明 practises 20以内减法 only.
+    const pelorin::PlayerPractice practice{pelorin::learning::defaultThresholdMs, 1 << (5 - 2)};
+    QVERIFY(record->setPlayerPractice(ming, practice));
+    window->playersMenu().pick(pelorin::PlayerRecord{ming, QStringLiteral("小明"), practice});
+
+    startRound();
+    QVERIFY(window->practiceRounds().planned());
+    for (int plane = 0; plane < 3; ++plane) {
+        const QString question = window->findChild<QLabel *>(QStringLiteral("questionLabel"))->text();
+        const auto fact = pelorin::learning::PracticeFacts::game().find(question.toStdString());
+        QVERIFY2(fact && pelorin::learning::PracticeFacts::game()[*fact].set == 5, qPrintable(question));
+        type(state().expectedAnswer);
+        QTRY_VERIFY(!state().missileFired);
+    }
+    loseAllLives();
+    window->practiceRecorder().waitForWrites();
+    pelorin::PlayerShare share;
+    QVERIFY(record->readPlayerShare(ming, &share));
+    QCOMPARE(share.games, 1);
+    // The three answered, and the one the five wrong keys were typed at.
+    QCOMPARE(share.planes, 4);
 }
 
 void PracticeRoundWindowTest::withoutARecordItPlaysAtRandomAndSaysSoOnce()
