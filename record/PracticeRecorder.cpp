@@ -319,9 +319,19 @@ void PracticeRecorder::readSummaryLater(int mode, SummaryRead done)
 
 void PracticeRecorder::exportCsvLater(const QString &file, CsvProgress progress, CsvDone done)
 {
+    exportLater(
+        file,
+        [file, progress = std::move(progress)](const QSqlDatabase &database, QString *error, QString *detail) {
+            return writePracticeCsv(database, file, progress, error, detail);
+        },
+        std::move(done));
+}
+
+void PracticeRecorder::exportLater(const QString &file, CsvWriter write, CsvDone done)
+{
     if (closed_)
         return;
-    post([file, progress = std::move(progress), done = std::move(done)](Worker &worker) {
+    post([file, write = std::move(write), done = std::move(done)](Worker &worker) {
         worker.openForReading();
         if (isGameFile(file, worker.database->status().file)) {
             done(CsvOutcome::Failed,
@@ -335,9 +345,19 @@ void PracticeRecorder::exportCsvLater(const QString &file, CsvProgress progress,
         }
         QString error;
         QString detail;
-        const CsvOutcome outcome =
-            writePracticeCsv(worker.database->connection(), file, progress, &error, &detail);
+        const CsvOutcome outcome = write(worker.database->connection(), &error, &detail);
         done(outcome, error, detail);
+    });
+}
+
+void PracticeRecorder::readLater(RecordRead read)
+{
+    if (closed_)
+        return;
+    post([read = std::move(read)](Worker &worker) {
+        worker.openForReading();
+        const bool ok = worker.database->status().canRead();
+        read(ok, ok ? worker.database->connection() : QSqlDatabase());
     });
 }
 

@@ -93,6 +93,14 @@ public:
     // progress and done are called on the recorder's thread.
     using CsvDone = std::function<void(CsvOutcome outcome, const QString &error, const QString &detail)>;
     void exportCsvLater(const QString &file, CsvProgress progress, CsvDone done);
+    // Any other export written from the record into `file`, with the same
+    // checks; the writer gets the record open for reading.
+    using CsvWriter = std::function<CsvOutcome(const QSqlDatabase &database, QString *error, QString *detail)>;
+    void exportLater(const QString &file, CsvWriter write, CsvDone done);
+    // Any other reading of the record on the recorder's thread; the database
+    // is only valid when ok.
+    using RecordRead = std::function<void(bool ok, const QSqlDatabase &database)>;
+    void readLater(RecordRead read);
 
     // The games started from now on belong to this player (0: nobody's, as
     // before any player was added).

@@ -285,8 +285,8 @@ void PracticeRecorderTest::wrongKeysAreNamed()
     QByteArray csv;
     QVERIFY(practiceCsv(reader.connection(), &csv));
     const QStringList lines = QString::fromUtf8(csv).split(QStringLiteral("\r\n"));
-    QVERIFY(lines[0].endsWith(QStringLiteral("错键次数,按错的键")));
-    QCOMPARE(lines[1].section(',', 9), QStringLiteral("1,") + shown);
+    QVERIFY(lines[0].endsWith(QStringLiteral("错键次数,按错的键,玩家")));
+    QCOMPARE(lines[1].section(',', 9), QStringLiteral("1,") + shown + QStringLiteral(","));
 }
 
 void PracticeRecorderTest::gamesBelongToThePlayerPicked()
