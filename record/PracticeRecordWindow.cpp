@@ -88,8 +88,8 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     modeChooser_->setObjectName(QStringLiteral("modeChooser"));
     modeChooser_->setAccessibleName(QStringLiteral("玩法"));
     modeLabel->setBuddy(modeChooser_);
-    for (const Mode &mode : modes)
-        modeChooser_->addItem(modeName(mode.number), mode.number);
+    for (const int mode : recordedModes())
+        modeChooser_->addItem(modeName(mode), mode);
     top->addWidget(modeChooser_);
     playerChooser_ = new PracticePlayerChooser;
     top->addWidget(playerChooser_->label());
@@ -221,9 +221,10 @@ void PracticeRecordWindow::refresh()
             [this, reading, mode, summary] {
                 if (reading != readings_)
                     return;
-                if (mode == 0 && findMode(summary.mode)) {
+                const int shown = modeChooser_->findData(summary.mode);
+                if (mode == 0 && shown >= 0) {
                     const QSignalBlocker quiet(modeChooser_);
-                    modeChooser_->setCurrentIndex(summary.mode - 1);
+                    modeChooser_->setCurrentIndex(shown);
                 }
                 showSummary(summary);
             },
