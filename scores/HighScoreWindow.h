@@ -51,16 +51,22 @@ public:
     const HighScoreList &list() const { return list_; }
     int newRank() const { return newRank_; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void load();
     void restoreLaidOutState();
     void createRows();
     void showRows(bool shown);
-    void hideNameEntry(const QString &title);
+    void hideNameEntry(const char *title);
     void saveName();
+    // The title line, kept by its source text for a change of language.
+    void setTitle(const char *title);
 
     std::function<void()> playChime_;
 
+    const char *title_ = nullptr;
     QLabel *titleLabel_;
     QLineEdit *nameEdit_;
     QPushButton *okButton_;

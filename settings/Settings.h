@@ -37,6 +37,16 @@ public:
     QString windowSizeInAWindow() const;
     SaveOutcome setWindowSize(const QString &size, const QString &inAWindow);
 
+    // The language picked in the menu "设置", by the name the languages give
+    // it; empty when not set. A name no language has is the caller's default.
+    QString language() const;
+    SaveOutcome setLanguage(const QString &name);
+    // The menu's "声音": on unless the file says "false". QSettings would read
+    // any word but "false" and "0" as true; here anything but "true" and
+    // "false" is the default.
+    bool soundOn() const;
+    SaveOutcome setSoundOn(bool on);
+
 private:
     using Values = QList<std::pair<QString, QString>>;
     SaveOutcome save(const Values &values);

@@ -21,6 +21,7 @@ namespace pelorin {
 class HighScoreWindow;
 class HowToPlayWindow;
 class PauseOverlay;
+class SettingsMenu;
 class WindowZoom;
 class ZoomFrame;
 class PracticeRecorder;
@@ -61,6 +62,7 @@ public:
     HighScoreWindow &highScoreWindow();
     HowToPlayWindow &helpWindow();
     WindowZoom &windowZoom() { return *windowZoom_; }
+    SettingsMenu &settingsMenu() { return *settingsMenu_; }
     const ScaledLayout &scaledLayout() const { return layout_; }
     // These two load the record's library if need be; the tests link it.
     PracticeRecordWindow &practiceRecordWindow();
@@ -76,6 +78,8 @@ protected:
 private:
     void createElements();
     void createMenu();
+    // Every caption of the menus, in the language now in use.
+    void retranslate();
     void load();
     void previewKeysOf(QWidget *widget);
     void showHighScores(int mode, std::int32_t newScore);
@@ -101,6 +105,7 @@ private:
     QMenu *startMenu_ = nullptr;
     QMenu *recordMenu_ = nullptr;
     QAction *practiceRecordAction_ = nullptr;
+    SettingsMenu *settingsMenu_ = nullptr;
     QMenu *helpMenu_ = nullptr;
     QAction *howToPlayAction_ = nullptr;
     QAction *pauseAction_ = nullptr;

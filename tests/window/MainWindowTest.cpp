@@ -190,11 +190,12 @@ void MainWindowTest::planeAndMissileWaitHidden()
 void MainWindowTest::menuOffersTheModesUnchecked()
 {
     const QList<QAction *> menus = window->menuBar()->actions();
-    QCOMPARE(menus.size(), 4);
+    QCOMPARE(menus.size(), 5);
     QCOMPARE(menus[0]->text(), QStringLiteral("开始"));
     QCOMPARE(menus[1]->text(), QStringLiteral("视图"));
     QCOMPARE(menus[2]->text(), QStringLiteral("记录"));
-    QCOMPARE(menus[3]->text(), QStringLiteral("帮助"));
+    QCOMPARE(menus[3]->text(), QStringLiteral("设置"));
+    QCOMPARE(menus[4]->text(), QStringLiteral("帮助"));
 
     const QStringList captions{"演示", "10以内加法", "10以内减法", "20以内加法", "20以内减法"};
     const QList<QAction *> modes = menus[0]->menu()->actions();
@@ -214,7 +215,16 @@ void MainWindowTest::menuOffersTheModesUnchecked()
     const QList<QAction *> record = menus[2]->menu()->actions();
     QCOMPARE(record, QList<QAction *>{action("practiceRecordAction")});
     QCOMPARE(record[0]->text(), QStringLiteral("练习记录"));
-    const QList<QAction *> help = menus[3]->menu()->actions();
+    const QList<QAction *> settings = menus[3]->menu()->actions();
+    QCOMPARE(settings.size(), 2);
+    QCOMPARE(settings[0]->text(), QStringLiteral("声音"));
+    QVERIFY(settings[0]->isCheckable());
+    QCOMPARE(settings[1]->text(), QStringLiteral("语言"));
+    QStringList languages;
+    for (QAction *item : settings[1]->menu()->actions())
+        languages << item->text();
+    QCOMPARE(languages, (QStringList{"跟随系统", "", "简体中文", "繁體中文", "English"}));
+    const QList<QAction *> help = menus[4]->menu()->actions();
     QCOMPARE(help.size(), 1);
     QCOMPARE(help[0]->text(), QStringLiteral("玩法"));
 }

@@ -1,0 +1,498 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>Modes</name>
+    <message>
+        <source>演示</source>
+        <translation>示範</translation>
+    </message>
+    <message>
+        <source>10以内加法</source>
+        <translation>10以內加法</translation>
+    </message>
+    <message>
+        <source>10以内减法</source>
+        <translation>10以內減法</translation>
+    </message>
+    <message>
+        <source>20以内加法</source>
+        <translation>20以內加法</translation>
+    </message>
+    <message>
+        <source>20以内减法</source>
+        <translation>20以內減法</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::CommandLine</name>
+    <message>
+        <source>显示本帮助，然后退出。</source>
+        <translation>顯示本說明，然後結束。</translation>
+    </message>
+    <message>
+        <source>显示版本号，然后退出。</source>
+        <translation>顯示版本號，然後結束。</translation>
+    </message>
+    <message>
+        <source>Pelorin 口算打飞机：给小朋友练口算的游戏。飞机带着算式飞过十二座房子，
+打出得数就能把飞机打下来。不带选项运行就开始游戏。说明书：man 6 pelorin</source>
+        <translation>Pelorin 心算打飛機：給小朋友練心算的遊戲。飛機帶著算式飛過十二棟房子，
+打出答案就能把飛機打下來。不帶選項執行就開始遊戲。說明書：man 6 pelorin</translation>
+    </message>
+    <message>
+        <source>多余的参数“%1”。</source>
+        <translation>多餘的參數「%1」。</translation>
+    </message>
+    <message>
+        <source>“pelorin --help”列出可用的选项。</source>
+        <translation>「pelorin --help」列出可用的選項。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::HighScoreWindow</name>
+    <message>
+        <source>恭喜恭喜!您上榜了。您的大名:</source>
+        <translation>恭喜恭喜!您上榜了。您的大名:</translation>
+    </message>
+    <message>
+        <source>排行榜</source>
+        <translation>排行榜</translation>
+    </message>
+    <message>
+        <source>排行榜读取失败。</source>
+        <translation>排行榜讀取失敗。</translation>
+    </message>
+    <message>
+        <source>保存失败，名字没有记上。</source>
+        <translation>儲存失敗，名字沒有記上。</translation>
+    </message>
+    <message>
+        <source>排行榜只能看，名字不能保存。</source>
+        <translation>排行榜只能看，名字不能儲存。</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::HowToPlayWindow</name>
+    <message>
+        <source>游戏目的：帮助儿童提高口算能力。</source>
+        <translation>遊戲目的：幫助兒童提高心算能力。</translation>
+    </message>
+    <message>
+        <source>玩法：在“开始”菜单里选一种玩法。每架飞机带着一道算式飞来，用数字键打出得数。答对了，导弹就飞上去把飞机打下来；答得越早，得分越多，太晚还会扣分。打错一个键就算答错，会丢掉一个小球，一共有五个小球。没人回答的飞机会撞毁一座房子。房子全被撞毁，或者五个小球都丢了，游戏就结束。每答对一题，飞机就飞得更快。每架飞机只能答对一次，新飞机来了要重新打得数；飞机撞了房子以后，要等下一架飞机来了再答。要休息一下，就按Pause键或者选“开始”菜单里的“暂停”，按任意键继续。在“视图”菜单里可以把窗口放大；按F11键全屏，再按一次回到原来的大小。</source>
+        <translation>玩法：在「開始」選單裡選一種玩法。每架飛機帶著一道算式飛來，用數字鍵打出答案。答對了，飛彈就飛上去把飛機打下來；答得越早，得分越多，太晚還會扣分。打錯一個鍵就算答錯，會丟掉一顆小球，一共有五顆小球。沒人回答的飛機會撞毀一棟房子。房子全被撞毀，或者五顆小球都丟了，遊戲就結束。每答對一題，飛機就飛得更快。每架飛機只能答對一次，新飛機來了要重新打答案；飛機撞了房子以後，要等下一架飛機來了再答。要休息一下，就按Pause鍵或者選「開始」選單裡的「暫停」，按任意鍵繼續。在「檢視」選單裡可以把視窗放大；按F11鍵全螢幕，再按一次回到原來的大小。</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>玩法</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::MainWindow</name>
+    <message>
+        <source>开始</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>紀錄</translation>
+    </message>
+    <message>
+        <source>练习记录</source>
+        <translation>練習紀錄</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>玩法</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PauseOverlay</name>
+    <message>
+        <source>暂停</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>按任意键继续</source>
+        <translation>按任意鍵繼續</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeCharts</name>
+    <message>
+        <source>最近的%1局，从早到晚</source>
+        <translation>最近的%1局，從早到晚</translation>
+    </message>
+    <message>
+        <source>（还没有记录）</source>
+        <translation>（還沒有紀錄）</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>每局得分</source>
+        <translation>每局得分</translation>
+    </message>
+    <message>
+        <source>答对</source>
+        <translation>答對</translation>
+    </message>
+    <message>
+        <source>答对的比例（错键和撞毁算没答对）</source>
+        <translation>答對的比例（錯鍵和撞毀算沒答對）</translation>
+    </message>
+    <message>
+        <source>最近两周每天练习的时间</source>
+        <translation>最近兩週每天練習的時間</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>M/d</source>
+        <translation>M/d</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeCsv</name>
+    <message>
+        <source>局号</source>
+        <translation>局號</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>玩法</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>第几架</source>
+        <translation>第幾架</translation>
+    </message>
+    <message>
+        <source>起飞时间</source>
+        <translation>起飛時間</translation>
+    </message>
+    <message>
+        <source>题目</source>
+        <translation>題目</translation>
+    </message>
+    <message>
+        <source>答案</source>
+        <translation>答案</translation>
+    </message>
+    <message>
+        <source>答对用时(毫秒)</source>
+        <translation>答對用時(毫秒)</translation>
+    </message>
+    <message>
+        <source>撞毁</source>
+        <translation>撞毀</translation>
+    </message>
+    <message>
+        <source>错键次数</source>
+        <translation>錯鍵次數</translation>
+    </message>
+    <message>
+        <source>错键时已输入</source>
+        <translation>錯鍵時已輸入</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>练习记录读不了。</source>
+        <translation>練習紀錄讀不了。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeRecordWindow</name>
+    <message>
+        <source>%1分%2秒</source>
+        <translation>%1分%2秒</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>遊戲結束</translation>
+    </message>
+    <message>
+        <source>开了新的一局</source>
+        <translation>開了新的一局</translation>
+    </message>
+    <message>
+        <source>关了游戏</source>
+        <translation>關了遊戲</translation>
+    </message>
+    <message>
+        <source>没有玩完</source>
+        <translation>沒有玩完</translation>
+    </message>
+    <message>
+        <source>导出CSV</source>
+        <translation>匯出CSV</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV 檔案 (*.csv)</translation>
+    </message>
+    <message>
+        <source>清除记录</source>
+        <translation>清除紀錄</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>练习记录</source>
+        <translation>練習紀錄</translation>
+    </message>
+    <message>
+        <source>玩法：</source>
+        <translation>玩法：</translation>
+    </message>
+    <message>
+        <source>最近30局</source>
+        <translation>最近30局</translation>
+    </message>
+    <message>
+        <source>每天练习</source>
+        <translation>每天練習</translation>
+    </message>
+    <message>
+        <source>最难的题</source>
+        <translation>最難的題</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>用时</source>
+        <translation>用時</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>答对</source>
+        <translation>答對</translation>
+    </message>
+    <message>
+        <source>错键</source>
+        <translation>錯鍵</translation>
+    </message>
+    <message>
+        <source>撞毁</source>
+        <translation>撞毀</translation>
+    </message>
+    <message>
+        <source>答对比例</source>
+        <translation>答對比例</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>错得最多（错键和撞毁）</source>
+        <translation>錯得最多（錯鍵和撞毀）</translation>
+    </message>
+    <message>
+        <source>题目</source>
+        <translation>題目</translation>
+    </message>
+    <message>
+        <source>错的次数</source>
+        <translation>錯的次數</translation>
+    </message>
+    <message>
+        <source>出过几次</source>
+        <translation>出過幾次</translation>
+    </message>
+    <message>
+        <source>答得最慢（用时的中位数）</source>
+        <translation>答得最慢（用時的中位數）</translation>
+    </message>
+    <message>
+        <source>答对次数</source>
+        <translation>答對次數</translation>
+    </message>
+    <message>
+        <source>导出CSV…</source>
+        <translation>匯出CSV…</translation>
+    </message>
+    <message>
+        <source>清除记录…</source>
+        <translation>清除紀錄…</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>这种玩法一共 %1 局、%2 架飞机</source>
+        <translation>這種玩法一共 %1 局、%2 架飛機</translation>
+    </message>
+    <message>
+        <source>M月d日 HH:mm</source>
+        <comment>the date and time a game started</comment>
+        <translation>M月d日 HH:mm</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>练习记录-%1.csv</source>
+        <translation>練習紀錄-%1.csv</translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>已匯出到 %1</translation>
+    </message>
+    <message>
+        <source>没有导出：%1</source>
+        <translation>沒有匯出：%1</translation>
+    </message>
+    <message>
+        <source>要清除全部练习记录吗？
+
+所有玩法的 %1 局、%2 架飞机的记录都会删掉，不能恢复。排行榜不受影响。</source>
+        <translation>要清除全部練習紀錄嗎？
+
+所有玩法的 %1 局、%2 架飛機的紀錄都會刪掉，無法復原。排行榜不受影響。</translation>
+    </message>
+    <message>
+        <source>练习记录已经清除。</source>
+        <translation>練習紀錄已經清除。</translation>
+    </message>
+    <message>
+        <source>没有清除：练习记录写不进去。</source>
+        <translation>沒有清除：練習紀錄寫不進去。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeStoreStatus</name>
+    <message>
+        <source>练习记录文件坏了，也没法把它移开，新的练习不会记下：%1</source>
+        <translation>練習紀錄檔案壞了，也沒辦法把它移開，新的練習不會記下：%1</translation>
+    </message>
+    <message>
+        <source>练习记录是新版本的游戏写的，这个版本读不了，也不会改动它：%1</source>
+        <translation>練習紀錄是新版本的遊戲寫的，這個版本讀不了，也不會改動它：%1</translation>
+    </message>
+    <message>
+        <source>练习记录正被别的程序占用，现在读不了：%1</source>
+        <translation>練習紀錄正被別的程式占用，現在讀不了：%1</translation>
+    </message>
+    <message>
+        <source>练习记录的位置上是一个文件夹，不是记录文件：%1</source>
+        <translation>練習紀錄的位置上是一個資料夾，不是紀錄檔案：%1</translation>
+    </message>
+    <message>
+        <source>没有权限读练习记录：%1</source>
+        <translation>沒有權限讀練習紀錄：%1</translation>
+    </message>
+    <message>
+        <source>最近的记录没有保存：没法在这里建立记录文件：%1</source>
+        <translation>最近的紀錄沒有儲存：沒辦法在這裡建立紀錄檔案：%1</translation>
+    </message>
+    <message>
+        <source>练习记录读不了（%1）：%2</source>
+        <translation>練習紀錄讀不了（%1）：%2</translation>
+    </message>
+    <message>
+        <source>最近的记录没有保存：记录所在的文件夹不能写入。</source>
+        <translation>最近的紀錄沒有儲存：紀錄所在的資料夾不能寫入。</translation>
+    </message>
+    <message>
+        <source>最近的记录没有保存。</source>
+        <translation>最近的紀錄沒有儲存。</translation>
+    </message>
+    <message>
+        <source>原来的练习记录文件坏了，已另存为 %1，新的记录从头开始。</source>
+        <translation>原來的練習紀錄檔案壞了，已另存為 %1，新的紀錄從頭開始。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::SettingsMenu</name>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation>音效</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>跟隨系統</translation>
+    </message>
+    <message>
+        <source>设置没能记下来，下次打开游戏时还是原来的设置。</source>
+        <translation>設定沒能記下來，下次打開遊戲時還是原來的設定。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::WindowSizes</name>
+    <message>
+        <source>标准大小</source>
+        <translation>標準大小</translation>
+    </message>
+    <message>
+        <source>1.5倍大小</source>
+        <translation>1.5倍大小</translation>
+    </message>
+    <message>
+        <source>2倍大小</source>
+        <translation>2倍大小</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>全螢幕</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::WindowZoom</name>
+    <message>
+        <source>视图</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>窗口大小没能记下来，下次打开时还是原来的大小。</source>
+        <translation>視窗大小沒能記下來，下次打開時還是原來的大小。</translation>
+    </message>
+</context>
+</TS>
