@@ -40,15 +40,9 @@ QString localTime(qint64 msecsSinceEpoch)
 
 QByteArray header()
 {
-    return csvLine({Text::tr("局号"), Text::tr("玩法"),
-                    Text::tr("开始时间"),
-                    Text::tr("第几架"),
-                    Text::tr("起飞时间"), Text::tr("题目"),
-                    Text::tr("答案"),
-                    Text::tr("答对用时(毫秒)"),
-                    Text::tr("撞毁"),
-                    Text::tr("错键次数"),
-                    Text::tr("按错的键")});
+    return csvLine({Text::tr("局号"), Text::tr("玩法"), Text::tr("开始时间"), Text::tr("第几架"),
+                    Text::tr("起飞时间"), Text::tr("题目"), Text::tr("答案"), Text::tr("答对用时(毫秒)"),
+                    Text::tr("撞毁"), Text::tr("错键次数"), Text::tr("按错的键")});
 }
 
 // The wrong keys of a plane, each as typed and key name apart by unit

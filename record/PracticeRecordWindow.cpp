@@ -187,7 +187,6 @@ void PracticeRecordWindow::changeEvent(QEvent *event)
     }
     SecondaryWindow::changeEvent(event);
 }
-}
 
 void PracticeRecordWindow::open()
 {

@@ -323,7 +323,7 @@ void PracticeRecorder::exportCsvLater(const QString &file, CsvProgress progress,
         worker.openForReading();
         if (isGameFile(file, worker.database->status().file)) {
             done(CsvOutcome::Failed,
-                 QCoreApplication::translate("PracticeRecorder", "没有导出：这是游戏自己的文件，请换一个文件名。"),
+                 QCoreApplication::translate("pelorin::PracticeRecorder", "没有导出：这是游戏自己的文件，请换一个文件名。"),
                  QString());
             return;
         }

@@ -79,8 +79,7 @@ QString describeRecordLeftBehind(const PracticeStoreStatus &status)
 {
     if (status.recordLeftBehind.isEmpty())
         return {};
-    return QCoreApplication::translate("PracticeStoreStatus",
-                                       "游戏所在的文件夹不能写入，练习记录改存在 %1。原来的记录还在 %2，这里不显示。")
+    return Text::tr("游戏所在的文件夹不能写入，练习记录改存在 %1。原来的记录还在 %2，这里不显示。")
         .arg(QDir::toNativeSeparators(status.file), QDir::toNativeSeparators(status.recordLeftBehind));
 }
 

@@ -10,6 +10,8 @@
 #include <QEvent>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace pelorin {
 
 namespace {
@@ -25,6 +27,7 @@ const char *const overtaken =
     QT_TRANSLATE_NOOP("pelorin::HighScoreWindow", "刚才有人存了更高的分数，您的分数没能留在排行榜上。");
 
 constexpr int rowY(int i) { return 80 + 24 * i; }
+constexpr int titleHeight = 25;
 
 void setWhiteBackground(QWidget *widget)
 {
@@ -62,7 +65,7 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
 
     titleLabel_ = new QLabel(this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
-    titleLabel_->setGeometry(24, 16, 217, 25);
+    titleLabel_->setGeometry(24, 16, 217, titleHeight);
     titleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     titleLabel_->setFont(GameFonts::secondaryWindowFont(9, true));
     QPalette red = titleLabel_->palette();
@@ -96,6 +99,7 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
         setWhiteBackground(label);
     }
     titleLabel_->setTextFormat(Qt::PlainText);
+    titleLabel_->setWordWrap(true);
     setTitle(congratulation);
 }
 
@@ -103,6 +107,7 @@ void HighScoreWindow::setTitle(const char *title)
 {
     title_ = title;
     titleLabel_->setText(tr(title));
+    titleLabel_->resize(titleLabel_->width(), std::max(titleHeight, titleLabel_->heightForWidth(titleLabel_->width())));
 }
 
 void HighScoreWindow::changeEvent(QEvent *event)

@@ -51,6 +51,11 @@ public:
     const HighScoreList &list() const { return list_; }
     int newRank() const { return newRank_; }
 
+    // The title line, by its source text, kept for a change of language. A
+    // title longer than a line takes the room below it, which the name box
+    // leaves free whenever such a title is shown.
+    void setTitle(const char *title);
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -61,8 +66,6 @@ private:
     void showRows(bool shown);
     void hideNameEntry(const char *title);
     void saveName();
-    // The title line, kept by its source text for a change of language.
-    void setTitle(const char *title);
 
     std::function<void()> playChime_;
 

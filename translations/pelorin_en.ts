@@ -76,6 +76,14 @@ Run without options to play. The manual: man 6 pelorin</translation>
         <source>确认</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>排行榜文件设成了只读，名字不会保存。</source>
+        <translation>The list file is read-only: names are not saved.</translation>
+    </message>
+    <message>
+        <source>刚才有人存了更高的分数，您的分数没能留在排行榜上。</source>
+        <translation>Someone just saved a higher score, so yours did not make the top ten.</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::HowToPlayWindow</name>
@@ -153,10 +161,6 @@ Run without options to play. The manual: man 6 pelorin</translation>
         <translation>Right</translation>
     </message>
     <message>
-        <source>答对的比例（错键和撞毁算没答对）</source>
-        <translation>Share of right answers</translation>
-    </message>
-    <message>
         <source>最近两周每天练习的时间</source>
         <translation>Practice each day, last two weeks</translation>
     </message>
@@ -167,6 +171,10 @@ Run without options to play. The manual: man 6 pelorin</translation>
     <message>
         <source>M/d</source>
         <translation>M/d</translation>
+    </message>
+    <message>
+        <source>答对的比例（答对的飞机占打完的飞机）</source>
+        <translation>Right answers, of planes finished</translation>
     </message>
 </context>
 <context>
@@ -212,10 +220,6 @@ Run without options to play. The manual: man 6 pelorin</translation>
         <translation>Wrong keys</translation>
     </message>
     <message>
-        <source>错键时已输入</source>
-        <translation>Typed before a wrong key</translation>
-    </message>
-    <message>
         <source>是</source>
         <translation>yes</translation>
     </message>
@@ -224,8 +228,50 @@ Run without options to play. The manual: man 6 pelorin</translation>
         <translation>no</translation>
     </message>
     <message>
-        <source>练习记录读不了。</source>
-        <translation>The practice record cannot be read.</translation>
+        <source>按错的键</source>
+        <translation>Keys pressed by mistake</translation>
+    </message>
+    <message>
+        <source>没有导出：这个位置不能建立文件。</source>
+        <translation>Not exported: a file cannot be made here.</translation>
+    </message>
+    <message>
+        <source>导出已取消，没有留下文件。</source>
+        <translation>Export cancelled; no file was left behind.</translation>
+    </message>
+    <message>
+        <source>没有导出：文件写不进去，可能是磁盘满了。</source>
+        <translation>Not exported: the file could not be written. The disk may be full.</translation>
+    </message>
+    <message>
+        <source>没有导出：练习记录读不了。</source>
+        <translation>Not exported: the practice record cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeKeyNames</name>
+    <message>
+        <source>小键盘 %1</source>
+        <translation>Keypad %1</translation>
+    </message>
+    <message>
+        <source>空格键</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>%1 之后按了 %2</source>
+        <translation>%2 after %1</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeRecordLoader</name>
+    <message>
+        <source>练习记录用不了：游戏缺少它的一个文件（%1）。游戏照常可以玩，只是不记录。重新安装游戏可以解决。</source>
+        <translation>The practice record cannot be used: one of the game&apos;s files is missing (%1). You can play as usual, but nothing is recorded. Installing the game again puts this right.</translation>
+    </message>
+    <message>
+        <source>练习记录</source>
+        <translation>Practice Record</translation>
     </message>
 </context>
 <context>
@@ -380,10 +426,6 @@ Run without options to play. The manual: man 6 pelorin</translation>
         <translation>Exported to %1</translation>
     </message>
     <message>
-        <source>没有导出：%1</source>
-        <translation>Not exported: %1</translation>
-    </message>
-    <message>
         <source>要清除全部练习记录吗？
 
 所有玩法的 %1 局、%2 架飞机的记录都会删掉，不能恢复。排行榜不受影响。</source>
@@ -398,6 +440,29 @@ The record of %1 games and %2 planes, in every game, will be deleted for good. T
     <message>
         <source>没有清除：练习记录写不进去。</source>
         <translation>Not cleared: the practice record cannot be written.</translation>
+    </message>
+    <message>
+        <source>正在导出练习记录…</source>
+        <translation>Exporting the practice record…</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>详细信息</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>正在读取练习记录…</source>
+        <translation>Reading the practice record…</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeRecorder</name>
+    <message>
+        <source>没有导出：这是游戏自己的文件，请换一个文件名。</source>
+        <translation>Not exported: that is one of the game&apos;s own files. Please choose another name.</translation>
     </message>
 </context>
 <context>
@@ -427,20 +492,48 @@ The record of %1 games and %2 planes, in every game, will be deleted for good. T
         <translation>Recent practice was not saved: the record file cannot be made here: %1</translation>
     </message>
     <message>
-        <source>练习记录读不了（%1）：%2</source>
-        <translation>The practice record cannot be read (%1): %2</translation>
-    </message>
-    <message>
-        <source>最近的记录没有保存：记录所在的文件夹不能写入。</source>
-        <translation>Recent practice was not saved: the record&apos;s folder cannot be written to.</translation>
-    </message>
-    <message>
         <source>最近的记录没有保存。</source>
         <translation>Recent practice was not saved.</translation>
     </message>
     <message>
         <source>原来的练习记录文件坏了，已另存为 %1，新的记录从头开始。</source>
         <translation>The old practice record file was damaged; it was kept as %1 and a new record has begun.</translation>
+    </message>
+    <message>
+        <source>练习记录读不了：%1</source>
+        <translation>The practice record cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>这个文件不是Pelorin的练习记录，游戏不会改动它：%1</source>
+        <translation>This file is not a Pelorin practice record, so the game leaves it alone: %1</translation>
+    </message>
+    <message>
+        <source>练习记录的位置上是一个链接，它指向的不是记录文件，游戏不会在那里建立记录：%1</source>
+        <translation>Where the practice record should be, there is a link to something that is not a record file; the game will not make a record there: %1</translation>
+    </message>
+    <message>
+        <source>记录所在的文件夹不能写入。</source>
+        <translation>the record&apos;s folder cannot be written to.</translation>
+    </message>
+    <message>
+        <source>练习记录文件设成了只读。</source>
+        <translation>the practice record file is read-only.</translation>
+    </message>
+    <message>
+        <source>练习记录是指向别的文件夹的链接，游戏只读不写。</source>
+        <translation>the practice record is a link to another folder, so the game only reads it.</translation>
+    </message>
+    <message>
+        <source>最近的记录没有保存：</source>
+        <translation>Recent practice was not saved: </translation>
+    </message>
+    <message>
+        <source>练习记录只能看，新的练习不会记下：</source>
+        <translation>The practice record can only be looked at; new practice is not recorded: </translation>
+    </message>
+    <message>
+        <source>游戏所在的文件夹不能写入，练习记录改存在 %1。原来的记录还在 %2，这里不显示。</source>
+        <translation>The game&apos;s folder cannot be written to, so the practice record is now kept in %1. The old record is still in %2 and is not shown here.</translation>
     </message>
 </context>
 <context>
@@ -464,6 +557,13 @@ The record of %1 games and %2 planes, in every game, will be deleted for good. T
     <message>
         <source>设置没能记下来，下次打开游戏时还是原来的设置。</source>
         <translation>The settings could not be saved; next time the game starts with the old ones.</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::SoundOutput</name>
+    <message>
+        <source>没有声音：找不到声音库 %1。装上它（Debian 软件包 libpulse0）再启动游戏，就有声音了。</source>
+        <translation>No sound: the sound library %1 was not found. Install it (Debian package libpulse0) and start the game again to hear the sounds.</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,14 @@
         <source>确认</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>排行榜文件设成了只读，名字不会保存。</source>
+        <translation>排行榜檔案設成了唯讀，名字不會儲存。</translation>
+    </message>
+    <message>
+        <source>刚才有人存了更高的分数，您的分数没能留在排行榜上。</source>
+        <translation>剛才有人存了更高的分數，您的分數沒能留在排行榜上。</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::HowToPlayWindow</name>
@@ -152,10 +160,6 @@
         <translation>答對</translation>
     </message>
     <message>
-        <source>答对的比例（错键和撞毁算没答对）</source>
-        <translation>答對的比例（錯鍵和撞毀算沒答對）</translation>
-    </message>
-    <message>
         <source>最近两周每天练习的时间</source>
         <translation>最近兩週每天練習的時間</translation>
     </message>
@@ -166,6 +170,10 @@
     <message>
         <source>M/d</source>
         <translation>M/d</translation>
+    </message>
+    <message>
+        <source>答对的比例（答对的飞机占打完的飞机）</source>
+        <translation>答對的比例（答對的飛機占打完的飛機）</translation>
     </message>
 </context>
 <context>
@@ -211,10 +219,6 @@
         <translation>錯鍵次數</translation>
     </message>
     <message>
-        <source>错键时已输入</source>
-        <translation>錯鍵時已輸入</translation>
-    </message>
-    <message>
         <source>是</source>
         <translation>是</translation>
     </message>
@@ -223,8 +227,50 @@
         <translation>否</translation>
     </message>
     <message>
-        <source>练习记录读不了。</source>
-        <translation>練習紀錄讀不了。</translation>
+        <source>按错的键</source>
+        <translation>按錯的鍵</translation>
+    </message>
+    <message>
+        <source>没有导出：这个位置不能建立文件。</source>
+        <translation>沒有匯出：這個位置不能建立檔案。</translation>
+    </message>
+    <message>
+        <source>导出已取消，没有留下文件。</source>
+        <translation>匯出已取消，沒有留下檔案。</translation>
+    </message>
+    <message>
+        <source>没有导出：文件写不进去，可能是磁盘满了。</source>
+        <translation>沒有匯出：檔案寫不進去，可能是磁碟滿了。</translation>
+    </message>
+    <message>
+        <source>没有导出：练习记录读不了。</source>
+        <translation>沒有匯出：練習紀錄讀不了。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeKeyNames</name>
+    <message>
+        <source>小键盘 %1</source>
+        <translation>數字鍵盤 %1</translation>
+    </message>
+    <message>
+        <source>空格键</source>
+        <translation>空白鍵</translation>
+    </message>
+    <message>
+        <source>%1 之后按了 %2</source>
+        <translation>%1 之後按了 %2</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeRecordLoader</name>
+    <message>
+        <source>练习记录用不了：游戏缺少它的一个文件（%1）。游戏照常可以玩，只是不记录。重新安装游戏可以解决。</source>
+        <translation>練習紀錄用不了：遊戲缺少它的一個檔案（%1）。遊戲照常可以玩，只是不記錄。重新安裝遊戲就可以解決。</translation>
+    </message>
+    <message>
+        <source>练习记录</source>
+        <translation>練習紀錄</translation>
     </message>
 </context>
 <context>
@@ -379,10 +425,6 @@
         <translation>已匯出到 %1</translation>
     </message>
     <message>
-        <source>没有导出：%1</source>
-        <translation>沒有匯出：%1</translation>
-    </message>
-    <message>
         <source>要清除全部练习记录吗？
 
 所有玩法的 %1 局、%2 架飞机的记录都会删掉，不能恢复。排行榜不受影响。</source>
@@ -397,6 +439,29 @@
     <message>
         <source>没有清除：练习记录写不进去。</source>
         <translation>沒有清除：練習紀錄寫不進去。</translation>
+    </message>
+    <message>
+        <source>正在导出练习记录…</source>
+        <translation>正在匯出練習紀錄…</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>玩法</translation>
+    </message>
+    <message>
+        <source>详细信息</source>
+        <translation>詳細資訊</translation>
+    </message>
+    <message>
+        <source>正在读取练习记录…</source>
+        <translation>正在讀取練習紀錄…</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeRecorder</name>
+    <message>
+        <source>没有导出：这是游戏自己的文件，请换一个文件名。</source>
+        <translation>沒有匯出：這是遊戲自己的檔案，請換一個檔名。</translation>
     </message>
 </context>
 <context>
@@ -426,20 +491,48 @@
         <translation>最近的紀錄沒有儲存：沒辦法在這裡建立紀錄檔案：%1</translation>
     </message>
     <message>
-        <source>练习记录读不了（%1）：%2</source>
-        <translation>練習紀錄讀不了（%1）：%2</translation>
-    </message>
-    <message>
-        <source>最近的记录没有保存：记录所在的文件夹不能写入。</source>
-        <translation>最近的紀錄沒有儲存：紀錄所在的資料夾不能寫入。</translation>
-    </message>
-    <message>
         <source>最近的记录没有保存。</source>
         <translation>最近的紀錄沒有儲存。</translation>
     </message>
     <message>
         <source>原来的练习记录文件坏了，已另存为 %1，新的记录从头开始。</source>
         <translation>原來的練習紀錄檔案壞了，已另存為 %1，新的紀錄從頭開始。</translation>
+    </message>
+    <message>
+        <source>练习记录读不了：%1</source>
+        <translation>練習紀錄讀不了：%1</translation>
+    </message>
+    <message>
+        <source>这个文件不是Pelorin的练习记录，游戏不会改动它：%1</source>
+        <translation>這個檔案不是Pelorin的練習紀錄，遊戲不會改動它：%1</translation>
+    </message>
+    <message>
+        <source>练习记录的位置上是一个链接，它指向的不是记录文件，游戏不会在那里建立记录：%1</source>
+        <translation>練習紀錄的位置上是一個連結，它指向的不是紀錄檔案，遊戲不會在那裡建立紀錄：%1</translation>
+    </message>
+    <message>
+        <source>记录所在的文件夹不能写入。</source>
+        <translation>紀錄所在的資料夾不能寫入。</translation>
+    </message>
+    <message>
+        <source>练习记录文件设成了只读。</source>
+        <translation>練習紀錄檔案設成了唯讀。</translation>
+    </message>
+    <message>
+        <source>练习记录是指向别的文件夹的链接，游戏只读不写。</source>
+        <translation>練習紀錄是指向別的資料夾的連結，遊戲只讀不寫。</translation>
+    </message>
+    <message>
+        <source>最近的记录没有保存：</source>
+        <translation>最近的紀錄沒有儲存：</translation>
+    </message>
+    <message>
+        <source>练习记录只能看，新的练习不会记下：</source>
+        <translation>練習紀錄只能看，新的練習不會記下：</translation>
+    </message>
+    <message>
+        <source>游戏所在的文件夹不能写入，练习记录改存在 %1。原来的记录还在 %2，这里不显示。</source>
+        <translation>遊戲所在的資料夾不能寫入，練習紀錄改存在 %1。原來的紀錄還在 %2，這裡不顯示。</translation>
     </message>
 </context>
 <context>
@@ -463,6 +556,13 @@
     <message>
         <source>设置没能记下来，下次打开游戏时还是原来的设置。</source>
         <translation>設定沒能記下來，下次打開遊戲時還是原來的設定。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::SoundOutput</name>
+    <message>
+        <source>没有声音：找不到声音库 %1。装上它（Debian 软件包 libpulse0）再启动游戏，就有声音了。</source>
+        <translation>沒有聲音：找不到聲音函式庫 %1。裝上它（Debian 套件 libpulse0）再啟動遊戲，就有聲音了。</translation>
     </message>
 </context>
 <context>

@@ -284,11 +284,12 @@ void TranslatedWindowsTest::nothingIsCutOff()
     // The top ten's title line in each of its states.
     HighScoreWindow &scores = window_->highScoreWindow();
     for (const char *title : {"恭喜恭喜!您上榜了。您的大名:", "排行榜", "排行榜读取失败。", "保存失败，名字没有记上。",
-                              "排行榜只能看，名字不能保存。"}) {
-        scores.titleLabel()->setText(QCoreApplication::translate("pelorin::HighScoreWindow", title));
+                              "排行榜只能看，名字不能保存。", "排行榜文件设成了只读，名字不会保存。",
+                              "刚才有人存了更高的分数，您的分数没能留在排行榜上。"}) {
+        scores.setTitle(title);
         check(&scores, QStringLiteral("top ten"));
     }
-    scores.titleLabel()->setText(QCoreApplication::translate("pelorin::HighScoreWindow", "恭喜恭喜!您上榜了。您的大名:"));
+    scores.setTitle("恭喜恭喜!您上榜了。您的大名:");
     keepScreenshot(&scores, QStringLiteral("topten-") + name);
 
     PracticeRecordWindow &record = window_->practiceRecordWindow();
