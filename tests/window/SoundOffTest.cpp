@@ -6,6 +6,7 @@
 // menu "设置", the next sound loads it.
 #include "window/MainWindow.h"
 #include "window/SettingsMenu.h"
+#include "scores/HighScoreWindow.h"
 
 #include "ScratchConfigFolder.h"
 
