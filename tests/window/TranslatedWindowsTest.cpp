@@ -281,14 +281,33 @@ void TranslatedWindowsTest::nothingIsCutOff()
     check(&help, QStringLiteral("help"));
     keepScreenshot(&help, QStringLiteral("help-") + name);
 
-    // The top ten's title line in each of its states.
+    // The top ten's title line in each of its states, with the name box
+    // where that state shows it: a title that takes two lines must not run
+    // into it.
     HighScoreWindow &scores = window_->highScoreWindow();
-    for (const char *title : {"恭喜恭喜!您上榜了。您的大名:", "排行榜", "排行榜读取失败。", "保存失败，名字没有记上。",
-                              "排行榜只能看，名字不能保存。", "排行榜文件设成了只读，名字不会保存。",
-                              "刚才有人存了更高的分数，您的分数没能留在排行榜上。"}) {
+    const struct {
+        const char *title;
+        bool takesName;
+    } titles[] = {{"恭喜恭喜!您上榜了。您的大名:", true},
+                  {"保存失败，名字没有记上。", true},
+                  {"排行榜", false},
+                  {"排行榜读取失败。", false},
+                  {"排行榜只能看，名字不能保存。", false},
+                  {"排行榜文件设成了只读，名字不会保存。", false},
+                  {"刚才有人存了更高的分数，您的分数没能留在排行榜上。", false}};
+    scores.setTitle(titles[0].title);
+    const int oneLine = scores.titleLabel()->height();
+    for (const auto &[title, takesName] : titles) {
+        scores.nameEdit()->setVisible(takesName);
+        scores.okButton()->setVisible(takesName);
         scores.setTitle(title);
         check(&scores, QStringLiteral("top ten"));
+        if (takesName && scores.titleLabel()->height() > oneLine)
+            found << QStringLiteral("top ten: title '%1' runs into the name box").arg(scores.titleLabel()->text());
     }
+    keepScreenshot(&scores, QStringLiteral("topten-longest-") + name);
+    scores.nameEdit()->setVisible(true);
+    scores.okButton()->setVisible(true);
     scores.setTitle("恭喜恭喜!您上榜了。您的大名:");
     keepScreenshot(&scores, QStringLiteral("topten-") + name);
 
