@@ -6,6 +6,7 @@
 #include "PracticeCsv.h"
 #include "PracticeDatabase.h"
 #include "PracticeKeyNames.h"
+#include "PracticePlayers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -140,6 +141,7 @@ void PracticeRecorder::gameStarted(int mode)
     game.key = ++gamesStarted_;
     game.startedSteady = playingMs();
     game.record.mode = mode;
+    game.record.playerId = playerId_;
     game.record.startedAt = clock_.wallMs();
     game_ = std::move(game);
     post([](Worker &worker) { worker.openForWriting(); });
@@ -350,6 +352,49 @@ bool PracticeRecorder::clear()
         worker.publish(worker.database->status());
     });
     return ok;
+}
+
+bool PracticeRecorder::onRecord(bool writing, const std::function<bool(QSqlDatabase &)> &job)
+{
+    if (closed_)
+        return false;
+    bool ok = false;
+    runAndWait([&](Worker &worker) {
+        if (writing)
+            worker.openForWriting();
+        else
+            worker.openForReading();
+        if (writing ? !worker.database->canWrite() : !worker.database->status().canRead())
+            return;
+        QSqlDatabase database = worker.database->connection();
+        ok = job(database);
+    });
+    return ok;
+}
+
+bool PracticeRecorder::noRecordYet()
+{
+    if (closed_)
+        return false;
+    bool none = false;
+    runAndWait([&](Worker &worker) {
+        const QFileInfo file(PracticeDatabase::fileIn(worker.folder()));
+        none = !worker.database && !file.exists() && !file.isSymLink();
+    });
+    return none;
+}
+
+void PracticeRecorder::readPracticeHistoryLater(qint64 playerId, HistoryRead done)
+{
+    if (closed_)
+        return;
+    post([playerId, done = std::move(done)](Worker &worker) {
+        worker.openForReading();
+        PracticeHistory history;
+        const bool ok = worker.database->status().canRead()
+            && PracticePlayers::readHistory(worker.database->connection(), playerId, &history);
+        done(ok, ok ? history : PracticeHistory{});
+    });
 }
 
 void PracticeRecorder::waitForWrites()

@@ -19,6 +19,8 @@ const QString sizeKey = QStringLiteral("window/size");
 const QString inAWindowKey = QStringLiteral("window/sizeInAWindow");
 const QString languageKey = QStringLiteral("settings/language");
 const QString soundKey = QStringLiteral("settings/sound");
+const QString playerKey = QStringLiteral("players/picked");
+const QString playerNameKey = QStringLiteral("players/pickedName");
 
 // Far more than the program ever writes.
 constexpr qint64 largestFile = 64 * 1024;
@@ -129,6 +131,21 @@ bool Settings::soundOn() const
 Settings::SaveOutcome Settings::setSoundOn(bool on)
 {
     return save({{soundKey, on ? QStringLiteral("true") : QStringLiteral("false")}});
+}
+
+qint64 Settings::player() const
+{
+    return values_.value(playerKey).toLongLong();
+}
+
+QString Settings::playerName() const
+{
+    return values_.value(playerNameKey);
+}
+
+Settings::SaveOutcome Settings::setPlayer(qint64 id, const QString &name)
+{
+    return save({{playerKey, QString::number(id)}, {playerNameKey, name}});
 }
 
 Settings::SaveOutcome Settings::save(const Values &values)

@@ -5,6 +5,7 @@
 
 #include "assets/Assets.h"
 #include "look/GameFonts.h"
+#include "players/PlayersMenu.h"
 #include "playfield/GameScreen.h"
 #include "scores/HighScoreWindow.h"
 #include "settings/Folders.h"
@@ -48,6 +49,8 @@ MainWindow::MainWindow(QWidget *parent)
     createElements();
     createMenu();
     load();
+    playersMenu_->restore();
+    showPlayer();
 }
 
 MainWindow::~MainWindow()
@@ -115,6 +118,9 @@ void MainWindow::createMenu()
     recordMenu_->setFont(menuFont);
     connect(practiceRecordAction_, &QAction::triggered, this, &MainWindow::openPracticeRecord);
 
+    playersMenu_ = new PlayersMenu(menuBar(), [this] { return practiceRecord_.record(); }, this);
+    connect(playersMenu_, &PlayersMenu::playerChanged, this, &MainWindow::showPlayer);
+
     settingsMenu_ = new SettingsMenu(this, menuBar(), menuFont);
     view_.soundPlayer().setMuted(!settingsMenu_->soundOn());
     connect(settingsMenu_, &SettingsMenu::soundSwitched, this, [this](bool on) { view_.soundPlayer().setMuted(!on); });
@@ -138,6 +144,7 @@ void MainWindow::retranslate()
     windowZoom_->retranslate();
     recordMenu_->setTitle(tr("记录"));
     practiceRecordAction_->setText(tr("练习记录"));
+    playersMenu_->retranslate();
     settingsMenu_->retranslate();
     helpMenu_->setTitle(tr("帮助"));
     howToPlayAction_->setText(tr("玩法"));
@@ -371,7 +378,17 @@ void MainWindow::showHighScores(int mode, std::int32_t newScore)
     HighScoreWindow &window = highScoreWindow();
     window.mode = mode;
     window.newScore = newScore;
+    const auto &player = playersMenu_->current();
+    window.playerName = player ? player->name : QString();
     window.open();
+}
+
+void MainWindow::showPlayer()
+{
+    const auto &player = playersMenu_->current();
+    practiceRecord_.setPlayer(player ? player->id : 0);
+    // With no player the title is the game's own, as it always was.
+    setWindowTitle(player ? tr("Pelorin - %1").arg(player->name) : QStringLiteral("Pelorin"));
 }
 
 } // namespace pelorin

@@ -21,6 +21,7 @@ namespace pelorin {
 class HighScoreWindow;
 class HowToPlayWindow;
 class PauseOverlay;
+class PlayersMenu;
 class SettingsMenu;
 class WindowZoom;
 class ZoomFrame;
@@ -68,6 +69,8 @@ public:
     PracticeRecordWindow &practiceRecordWindow();
     PracticeRecorder &practiceRecorder() { return practiceRecord_.record()->recorder(); }
     bool practiceRecordLoaded() const { return practiceRecord_.loaded(); }
+    PracticeRecordLoader &practiceRecord() { return practiceRecord_; }
+    PlayersMenu &playersMenu() { return *playersMenu_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -88,6 +91,8 @@ private:
     // The pause item follows whether a game is running.
     void gameStarted() override;
     void gameEnded() override;
+    // The player picked: their games, the title, the top ten's name.
+    void showPlayer();
     // A key while paused resumes and goes no further; so do its repeats.
     bool handleKeyWhilePaused(const QKeyEvent &key);
 
@@ -105,6 +110,7 @@ private:
     QMenu *startMenu_ = nullptr;
     QMenu *recordMenu_ = nullptr;
     QAction *practiceRecordAction_ = nullptr;
+    PlayersMenu *playersMenu_ = nullptr;
     SettingsMenu *settingsMenu_ = nullptr;
     QMenu *helpMenu_ = nullptr;
     QAction *howToPlayAction_ = nullptr;

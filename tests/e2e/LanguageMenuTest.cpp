@@ -89,13 +89,13 @@ void LanguageMenuTest::keepScreenshot(const QImage &image, const QString &name) 
 
 void LanguageMenuTest::pickLanguage(int item)
 {
-    // A click opens "开始"; Right three times reaches "设置" with "声音"
+    // A click opens "开始"; Right four times reaches "设置" with "声音"
     // marked; Down marks "语言", Right opens it at "跟随系统".
     const QRect window = windowRect(windowId);
     xdotool({"mousemove", QString::number(window.x() + 20), QString::number(window.y() + menuHeight / 2), "click",
              "1"});
     QTest::qWait(300);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         pressKey("Right");
         QTest::qWait(150);
     }

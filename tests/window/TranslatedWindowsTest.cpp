@@ -207,7 +207,7 @@ void TranslatedWindowsTest::openEveryWindow()
 void TranslatedWindowsTest::menusAndOpenWindowsRetranslate()
 {
     // The test's locale is C: none of the game's languages, so its own.
-    const QStringList chinese{"开始", "视图", "记录", "设置", "帮助"};
+    const QStringList chinese{"开始", "视图", "记录", "玩家", "设置", "帮助"};
     QCOMPARE(menuTitles(*window_), chinese);
     openEveryWindow();
     const QString chineseHelp = window_->helpWindow().helpTextLabel()->text();
@@ -215,7 +215,7 @@ void TranslatedWindowsTest::menusAndOpenWindowsRetranslate()
 
     SettingsMenu &settings = window_->settingsMenu();
     settings.languageAction(LanguageChoice::English)->trigger();
-    const QStringList english{"Play", "View", "Record", "Settings", "Help"};
+    const QStringList english{"Play", "View", "Record", "Players", "Settings", "Help"};
     QTRY_COMPARE(menuTitles(*window_), english);
     QCOMPARE(window_->windowZoom().action(WindowSize::Double)->text(), QStringLiteral("Double Size"));
     QCOMPARE(settings.languageAction(LanguageChoice::FollowSystem)->text(), QStringLiteral("System Default"));
@@ -233,7 +233,7 @@ void TranslatedWindowsTest::menusAndOpenWindowsRetranslate()
     QCOMPARE(Settings().language(), QStringLiteral("en"));
 
     settings.languageAction(LanguageChoice::TraditionalChinese)->trigger();
-    QTRY_COMPARE(menuTitles(*window_), (QStringList{"開始", "檢視", "紀錄", "設定", "說明"}));
+    QTRY_COMPARE(menuTitles(*window_), (QStringList{"開始", "檢視", "紀錄", "玩家", "設定", "說明"}));
     QCOMPARE(window_->highScoreWindow().okButton()->text(), QStringLiteral("確定"));
     QCOMPARE(record.modeChooser()->itemText(0), QStringLiteral("示範"));
 
