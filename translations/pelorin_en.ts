@@ -126,6 +126,69 @@ Run without options to play. The manual: man 6 pelorin</translation>
         <source>玩法</source>
         <translation>How to Play</translation>
     </message>
+    <message>
+        <source>Pelorin - %1</source>
+        <translation>Pelorin - %1</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::ManagePlayersDialog</name>
+    <message>
+        <source>练习记录现在打不开，没有保存。</source>
+        <translation>The practice record cannot be opened right now, so this was not saved.</translation>
+    </message>
+    <message>
+        <source>管理玩家</source>
+        <translation>Manage Players</translation>
+    </message>
+    <message>
+        <source>删除玩家</source>
+        <translation>Remove Player</translation>
+    </message>
+    <message>
+        <source>改名…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>删除…</source>
+        <translation>Remove…</translation>
+    </message>
+    <message>
+        <source>%1 秒内</source>
+        <translation>Within %1 s</translation>
+    </message>
+    <message>
+        <source>答对多快算熟练：</source>
+        <translation>Known well when right within:</translation>
+    </message>
+    <message>
+        <source>练难题出的题：</source>
+        <translation>Hard-sums practice asks:</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>至少要选一种题。</source>
+        <translation>Pick at least one kind of sum.</translation>
+    </message>
+    <message>
+        <source>给玩家改名</source>
+        <translation>Rename Player</translation>
+    </message>
+    <message>
+        <source>删除玩家“%1”吗？TA 的 %2 局游戏、%3 道题的练习记录也会一起删除，不能恢复。</source>
+        <translation>Remove the player “%1”? Their practice record of %2 games and %3 sums will be deleted too, for good.</translation>
+    </message>
+    <message>
+        <source>删除玩家“%1”吗？TA 的练习记录也会一起删除，不能恢复。</source>
+        <translation>Remove the player “%1”? Their practice record will be deleted too, for good.</translation>
+    </message>
+    <message>
+        <source>练习记录现在打不开，玩家没有删除。</source>
+        <translation>The practice record cannot be opened right now, so the player was not removed.</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::PauseOverlay</name>
@@ -136,6 +199,71 @@ Run without options to play. The manual: man 6 pelorin</translation>
     <message>
         <source>按任意键继续</source>
         <translation>Press any key to go on</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PlayerNameDialog</name>
+    <message>
+        <source>名字（最多 %1 个字）：</source>
+        <translation>Name (up to %1 letters):</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PlayerNames</name>
+    <message>
+        <source>请写上名字。</source>
+        <translation>Please type a name.</translation>
+    </message>
+    <message>
+        <source>名字太长了：最多 %1 个字。</source>
+        <translation>That name is too long: %1 letters at most.</translation>
+    </message>
+    <message>
+        <source>已经有叫这个名字的玩家了，请换一个。</source>
+        <translation>There is already a player with that name. Please pick another.</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PlayersMenu</name>
+    <message>
+        <source>练习记录现在打不开，玩家没有保存。</source>
+        <translation>The practice record cannot be opened right now, so the player was not saved.</translation>
+    </message>
+    <message>
+        <source>玩家</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>添加玩家…</source>
+        <translation>Add Player…</translation>
+    </message>
+    <message>
+        <source>管理玩家…</source>
+        <translation>Manage Players…</translation>
+    </message>
+    <message>
+        <source>没能记下现在是谁在玩，下次打开游戏时要重新选一次玩家。</source>
+        <translation>Who is playing could not be remembered: pick the player again next time you start the game.</translation>
+    </message>
+    <message>
+        <source>添加玩家</source>
+        <translation>Add Player</translation>
+    </message>
+    <message>
+        <source>管理玩家</source>
+        <translation>Manage Players</translation>
+    </message>
+    <message>
+        <source>练习记录现在打不开，玩家暂时不能修改。</source>
+        <translation>The practice record cannot be opened right now, so players cannot be changed for the moment.</translation>
     </message>
 </context>
 <context>

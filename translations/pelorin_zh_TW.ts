@@ -125,6 +125,69 @@
         <source>玩法</source>
         <translation>玩法</translation>
     </message>
+    <message>
+        <source>Pelorin - %1</source>
+        <translation>Pelorin - %1</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::ManagePlayersDialog</name>
+    <message>
+        <source>练习记录现在打不开，没有保存。</source>
+        <translation>練習紀錄現在打不開，沒有儲存。</translation>
+    </message>
+    <message>
+        <source>管理玩家</source>
+        <translation>管理玩家</translation>
+    </message>
+    <message>
+        <source>删除玩家</source>
+        <translation>刪除玩家</translation>
+    </message>
+    <message>
+        <source>改名…</source>
+        <translation>改名…</translation>
+    </message>
+    <message>
+        <source>删除…</source>
+        <translation>刪除…</translation>
+    </message>
+    <message>
+        <source>%1 秒内</source>
+        <translation>%1 秒內</translation>
+    </message>
+    <message>
+        <source>答对多快算熟练：</source>
+        <translation>答對多快算熟練：</translation>
+    </message>
+    <message>
+        <source>练难题出的题：</source>
+        <translation>練難題出的題：</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>至少要选一种题。</source>
+        <translation>至少要選一種題。</translation>
+    </message>
+    <message>
+        <source>给玩家改名</source>
+        <translation>幫玩家改名</translation>
+    </message>
+    <message>
+        <source>删除玩家“%1”吗？TA 的 %2 局游戏、%3 道题的练习记录也会一起删除，不能恢复。</source>
+        <translation>刪除玩家「%1」嗎？他／她的 %2 局遊戲、%3 道題的練習紀錄也會一起刪除，無法復原。</translation>
+    </message>
+    <message>
+        <source>删除玩家“%1”吗？TA 的练习记录也会一起删除，不能恢复。</source>
+        <translation>刪除玩家「%1」嗎？他／她的練習紀錄也會一起刪除，無法復原。</translation>
+    </message>
+    <message>
+        <source>练习记录现在打不开，玩家没有删除。</source>
+        <translation>練習紀錄現在打不開，玩家沒有刪除。</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::PauseOverlay</name>
@@ -135,6 +198,71 @@
     <message>
         <source>按任意键继续</source>
         <translation>按任意鍵繼續</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PlayerNameDialog</name>
+    <message>
+        <source>名字（最多 %1 个字）：</source>
+        <translation>名字（最多 %1 個字）：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PlayerNames</name>
+    <message>
+        <source>请写上名字。</source>
+        <translation>請寫上名字。</translation>
+    </message>
+    <message>
+        <source>名字太长了：最多 %1 个字。</source>
+        <translation>名字太長了：最多 %1 個字。</translation>
+    </message>
+    <message>
+        <source>已经有叫这个名字的玩家了，请换一个。</source>
+        <translation>已經有叫這個名字的玩家了，請換一個。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PlayersMenu</name>
+    <message>
+        <source>练习记录现在打不开，玩家没有保存。</source>
+        <translation>練習紀錄現在打不開，玩家沒有儲存。</translation>
+    </message>
+    <message>
+        <source>玩家</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>添加玩家…</source>
+        <translation>新增玩家…</translation>
+    </message>
+    <message>
+        <source>管理玩家…</source>
+        <translation>管理玩家…</translation>
+    </message>
+    <message>
+        <source>没能记下现在是谁在玩，下次打开游戏时要重新选一次玩家。</source>
+        <translation>沒能記下現在是誰在玩，下次打開遊戲時要重新選一次玩家。</translation>
+    </message>
+    <message>
+        <source>添加玩家</source>
+        <translation>新增玩家</translation>
+    </message>
+    <message>
+        <source>管理玩家</source>
+        <translation>管理玩家</translation>
+    </message>
+    <message>
+        <source>练习记录现在打不开，玩家暂时不能修改。</source>
+        <translation>練習紀錄現在打不開，玩家暫時不能修改。</translation>
     </message>
 </context>
 <context>
