@@ -13,6 +13,7 @@
 
 class QChartView;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QProgressDialog;
 class QPushButton;
@@ -82,9 +83,12 @@ signals:
     void exportFinished();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The captions, headers and buttons in the language now in use.
+    void retranslate();
     QWidget *makeRecentPage();
     QWidget *makeDailyPage();
     QWidget *makeHardestPage();
@@ -92,6 +96,7 @@ private:
     void showSummary(const PracticeSummary &summary);
     void finishExport(const QString &file, CsvOutcome outcome, const QString &error, const QString &detail);
     void setDetails(const QString &detail);
+    void keepChartTitlesWhole();
     void fillGames();
     void fillHardest();
     void showStatus();
@@ -107,6 +112,7 @@ private:
     quint64 readings_ = 0;
     std::shared_ptr<std::atomic<bool>> exportStop_;
 
+    QLabel *modeLabel_ = nullptr;
     QComboBox *modeChooser_ = nullptr;
     PracticePlayerChooser *playerChooser_ = nullptr;
     PracticeMasteryPage *masteryPage_ = nullptr;
@@ -117,10 +123,13 @@ private:
     QChartView *rightShareView_ = nullptr;
     QTableWidget *gamesTable_ = nullptr;
     QChartView *dailyView_ = nullptr;
+    QGroupBox *missedBox_ = nullptr;
+    QGroupBox *slowBox_ = nullptr;
     QTableWidget *mostMissedTable_ = nullptr;
     QTableWidget *slowestTable_ = nullptr;
     QPushButton *exportButton_ = nullptr;
     QPushButton *clearButton_ = nullptr;
+    QPushButton *closeButton_ = nullptr;
     QLabel *resultLine_ = nullptr;
     QPushButton *detailsButton_ = nullptr;
     QLabel *details_ = nullptr;
