@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 
 #include <vector>
 
@@ -28,19 +29,20 @@ QString firstNumber(const QString &question)
 
 QString dayText(const QDate &date)
 {
-    return QCoreApplication::translate("PracticeMastery", "%1月%2日").arg(date.month()).arg(date.day());
+    // The day as a date pattern of the language (English: "MMM d").
+    return QLocale().toString(date, QCoreApplication::translate("pelorin::PracticeMastery", "M月d日"));
 }
 
 QString details(const FactMastery &fact)
 {
     QStringList lines{fact.question + QLatin1Char('=') + fact.answer, masteryStatusName(fact.status)};
     if (fact.tries > 0) {
-        lines << QCoreApplication::translate("PracticeMastery", "出过 %1 次，错过 %2 次").arg(fact.tries).arg(fact.misses);
+        lines << QCoreApplication::translate("pelorin::PracticeMastery", "出过 %1 次，错过 %2 次").arg(fact.tries).arg(fact.misses);
         if (fact.lastTried)
-            lines << QCoreApplication::translate("PracticeMastery", "最近一次：%1").arg(dayText(*fact.lastTried));
+            lines << QCoreApplication::translate("pelorin::PracticeMastery", "最近一次：%1").arg(dayText(*fact.lastTried));
     }
     if (fact.nextReview)
-        lines << QCoreApplication::translate("PracticeMastery", "下次复习：%1").arg(dayText(*fact.nextReview));
+        lines << QCoreApplication::translate("pelorin::PracticeMastery", "下次复习：%1").arg(dayText(*fact.nextReview));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -55,7 +57,7 @@ MasteryLook masteryLook(learning::FactStatus status)
         return {QColor(0x5c, 0xc8, 0x5c), QStringLiteral("✓")};
     case learning::FactStatus::RightButSlow:
         // A word, where the symbols for "on the way" read as a dot at this size.
-        return {QColor(0xff, 0xdd, 0x44), QCoreApplication::translate("PracticeMastery", "慢")};
+        return {QColor(0xff, 0xdd, 0x44), QCoreApplication::translate("pelorin::PracticeMastery", "慢")};
     case learning::FactStatus::Missed:
         return {QColor(0xf0, 0x50, 0x50), QStringLiteral("✗")};
     case learning::FactStatus::NeverAsked:

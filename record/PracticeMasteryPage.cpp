@@ -70,7 +70,7 @@ QWidget *legend()
         swatch->setPalette(palette);
         layout->addWidget(swatch);
     }
-    auto *hint = new QLabel(QCoreApplication::translate("PracticeMastery", "（鼠标停在题目上，看下次复习的日子）"));
+    auto *hint = new QLabel(QCoreApplication::translate("pelorin::PracticeMastery", "（鼠标停在题目上，看下次复习的日子）"));
     layout->addWidget(hint);
     layout->addStretch();
     return row;
@@ -80,7 +80,7 @@ QChart *weeksChart(const std::vector<MasteryWeek> &weeks)
 {
     auto *chart = new QChart;
     // Each week by its Monday; the count as it stood at the week's end.
-    chart->setTitle(QCoreApplication::translate("PracticeMastery", "每周结束时已熟练的题数（按星期一标日期）"));
+    chart->setTitle(QCoreApplication::translate("pelorin::PracticeMastery", "每周结束时已熟练的题数（按星期一标日期）"));
     chart->setTitleFont(GameFonts::secondaryWindowFont(10, true));
     chart->setBackgroundBrush(QColor(0xff, 0xff, 0xc0));
     chart->setBackgroundRoundness(0);
@@ -111,7 +111,7 @@ QChart *weeksChart(const std::vector<MasteryWeek> &weeks)
     yAxis->setLabelFormat(QStringLiteral("%d"));
     yAxis->setLabelsFont(GameFonts::secondaryWindowFont(9));
     yAxis->setTitleFont(GameFonts::secondaryWindowFont(9));
-    yAxis->setTitleText(QCoreApplication::translate("PracticeMastery", "题数"));
+    yAxis->setTitleText(QCoreApplication::translate("pelorin::PracticeMastery", "题数"));
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
     series->attachAxis(xAxis);
@@ -266,7 +266,7 @@ void PracticeMasteryPage::exportStatuses()
         [file, player, name, thresholdMs, now](const QSqlDatabase &database, QString *error, QString *detail) {
             PracticeMastery mastery;
             if (!readMastery(database, player, thresholdMs, now, &mastery)) {
-                *error = QCoreApplication::translate("PracticeCsv", "没有导出：练习记录读不了。");
+                *error = QCoreApplication::translate("pelorin::PracticeCsv", "没有导出：练习记录读不了。");
                 *detail = database.lastError().text();
                 return CsvOutcome::Failed;
             }

@@ -23,6 +23,10 @@
         <source>20以内减法</source>
         <translation>Taking away within 20</translation>
     </message>
+    <message>
+        <source>练难题</source>
+        <translation>Tricky Sums</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::CommandLine</name>
@@ -130,6 +134,10 @@ Run without options to play. The manual: man 6 pelorin</translation>
         <source>Pelorin - %1</source>
         <translation>Pelorin - %1</translation>
     </message>
+    <message>
+        <source>练难题</source>
+        <translation>Tricky Sums</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::ManagePlayersDialog</name>
@@ -188,6 +196,13 @@ Run without options to play. The manual: man 6 pelorin</translation>
     <message>
         <source>练习记录现在打不开，玩家没有删除。</source>
         <translation>The practice record cannot be opened right now, so the player was not removed.</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::MasteryGrid</name>
+    <message>
+        <source>已熟练 %1/%2</source>
+        <translation>Known well: %1/%2</translation>
     </message>
 </context>
 <context>
@@ -375,6 +390,10 @@ Run without options to play. The manual: man 6 pelorin</translation>
         <source>没有导出：练习记录读不了。</source>
         <translation>Not exported: the practice record cannot be read.</translation>
     </message>
+    <message>
+        <source>玩家</source>
+        <translation>Player</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::PracticeKeyNames</name>
@@ -389,6 +408,139 @@ Run without options to play. The manual: man 6 pelorin</translation>
     <message>
         <source>%1 之后按了 %2</source>
         <translation>%2 after %1</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeMastery</name>
+    <message>
+        <source>出过 %1 次，错过 %2 次</source>
+        <translation>Asked %1 times, missed %2</translation>
+    </message>
+    <message>
+        <source>最近一次：%1</source>
+        <translation>Last asked: %1</translation>
+    </message>
+    <message>
+        <source>下次复习：%1</source>
+        <translation>Next review: %1</translation>
+    </message>
+    <message>
+        <source>慢</source>
+        <translation>slow</translation>
+    </message>
+    <message>
+        <source>已熟练</source>
+        <translation>Known well</translation>
+    </message>
+    <message>
+        <source>答对但慢</source>
+        <translation>Right but slow</translation>
+    </message>
+    <message>
+        <source>最近答错</source>
+        <translation>Missed lately</translation>
+    </message>
+    <message>
+        <source>还没出过</source>
+        <translation>Not asked yet</translation>
+    </message>
+    <message>
+        <source>玩家</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>题目</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>答案</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>掌握情况</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>出过几次</source>
+        <translation>Asked</translation>
+    </message>
+    <message>
+        <source>错的次数</source>
+        <translation>Missed</translation>
+    </message>
+    <message>
+        <source>最近一次</source>
+        <translation>Last asked</translation>
+    </message>
+    <message>
+        <source>下次复习</source>
+        <translation>Next review</translation>
+    </message>
+    <message>
+        <source>（鼠标停在题目上，看下次复习的日子）</source>
+        <translation>(Rest the mouse on a sum to see its next review day.)</translation>
+    </message>
+    <message>
+        <source>每周结束时已熟练的题数（按星期一标日期）</source>
+        <translation>Sums known well at the end of each week (dated by its Monday)</translation>
+    </message>
+    <message>
+        <source>题数</source>
+        <translation>Sums</translation>
+    </message>
+    <message>
+        <source>M月d日</source>
+        <translation>MMM d</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeMasteryPage</name>
+    <message>
+        <source>每周已熟练的题数</source>
+        <translation>Sums known well each week</translation>
+    </message>
+    <message>
+        <source>导出掌握情况CSV…</source>
+        <translation>Export Sums Known CSV…</translation>
+    </message>
+    <message>
+        <source>导出掌握情况CSV</source>
+        <translation>Export Sums Known CSV</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>掌握情况-%1.csv</source>
+        <translation>sums-known-%1.csv</translation>
+    </message>
+    <message>
+        <source>全家</source>
+        <translation>family</translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticePlayerChooser</name>
+    <message>
+        <source>玩家</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>玩家：</source>
+        <translation>Player:</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>Everyone</translation>
     </message>
 </context>
 <context>
@@ -585,12 +737,35 @@ The record of %1 games and %2 planes, in every game, will be deleted for good. T
         <source>正在读取练习记录…</source>
         <translation>Reading the practice record…</translation>
     </message>
+    <message>
+        <source>掌握情况</source>
+        <translation>Sums Known</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::PracticeRecorder</name>
     <message>
         <source>没有导出：这是游戏自己的文件，请换一个文件名。</source>
         <translation>Not exported: that is one of the game&apos;s own files. Please choose another name.</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeRoundHost</name>
+    <message>
+        <source>给家长：练习记录这次用不了（打不开或不能写入），这一轮练的题游戏记不住。记录能用时，练难题会照孩子的记录出题。</source>
+        <translation>For parents: the practice record cannot be used this time (it cannot be opened or written), so the game will not remember this round. When the record works again, Tricky Sums picks sums from the child&apos;s record.</translation>
+    </message>
+    <message>
+        <source>练完了！</source>
+        <translation>All done!</translation>
+    </message>
+    <message>
+        <source>今天学会了 %1 道题，复习了 %2 道</source>
+        <translation>Today you learned %1 sums and went over %2</translation>
+    </message>
+    <message>
+        <source>这一轮答对了 %1 道，一共 %2 道</source>
+        <translation>This round: %1 right out of %2</translation>
     </message>
 </context>
 <context>

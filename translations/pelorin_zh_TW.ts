@@ -23,6 +23,10 @@
         <source>20以内减法</source>
         <translation>20以內減法</translation>
     </message>
+    <message>
+        <source>练难题</source>
+        <translation>練難題</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::CommandLine</name>
@@ -129,6 +133,10 @@
         <source>Pelorin - %1</source>
         <translation>Pelorin - %1</translation>
     </message>
+    <message>
+        <source>练难题</source>
+        <translation>練難題</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::ManagePlayersDialog</name>
@@ -187,6 +195,13 @@
     <message>
         <source>练习记录现在打不开，玩家没有删除。</source>
         <translation>練習紀錄現在打不開，玩家沒有刪除。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::MasteryGrid</name>
+    <message>
+        <source>已熟练 %1/%2</source>
+        <translation>已熟練 %1/%2</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,10 @@
         <source>没有导出：练习记录读不了。</source>
         <translation>沒有匯出：練習紀錄讀不了。</translation>
     </message>
+    <message>
+        <source>玩家</source>
+        <translation>玩家</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::PracticeKeyNames</name>
@@ -388,6 +407,139 @@
     <message>
         <source>%1 之后按了 %2</source>
         <translation>%1 之後按了 %2</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeMastery</name>
+    <message>
+        <source>出过 %1 次，错过 %2 次</source>
+        <translation>出過 %1 次，錯過 %2 次</translation>
+    </message>
+    <message>
+        <source>最近一次：%1</source>
+        <translation>最近一次：%1</translation>
+    </message>
+    <message>
+        <source>下次复习：%1</source>
+        <translation>下次複習：%1</translation>
+    </message>
+    <message>
+        <source>慢</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>已熟练</source>
+        <translation>已熟練</translation>
+    </message>
+    <message>
+        <source>答对但慢</source>
+        <translation>答對但慢</translation>
+    </message>
+    <message>
+        <source>最近答错</source>
+        <translation>最近答錯</translation>
+    </message>
+    <message>
+        <source>还没出过</source>
+        <translation>還沒出過</translation>
+    </message>
+    <message>
+        <source>玩家</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>玩法</translation>
+    </message>
+    <message>
+        <source>题目</source>
+        <translation>題目</translation>
+    </message>
+    <message>
+        <source>答案</source>
+        <translation>答案</translation>
+    </message>
+    <message>
+        <source>掌握情况</source>
+        <translation>掌握情況</translation>
+    </message>
+    <message>
+        <source>出过几次</source>
+        <translation>出過幾次</translation>
+    </message>
+    <message>
+        <source>错的次数</source>
+        <translation>錯的次數</translation>
+    </message>
+    <message>
+        <source>最近一次</source>
+        <translation>最近一次</translation>
+    </message>
+    <message>
+        <source>下次复习</source>
+        <translation>下次複習</translation>
+    </message>
+    <message>
+        <source>（鼠标停在题目上，看下次复习的日子）</source>
+        <translation>（滑鼠停在題目上，看下次複習的日子）</translation>
+    </message>
+    <message>
+        <source>每周结束时已熟练的题数（按星期一标日期）</source>
+        <translation>每週結束時已熟練的題數（以星期一標日期）</translation>
+    </message>
+    <message>
+        <source>题数</source>
+        <translation>題數</translation>
+    </message>
+    <message>
+        <source>M月d日</source>
+        <translation>M月d日</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeMasteryPage</name>
+    <message>
+        <source>每周已熟练的题数</source>
+        <translation>每週已熟練的題數</translation>
+    </message>
+    <message>
+        <source>导出掌握情况CSV…</source>
+        <translation>匯出掌握情況CSV…</translation>
+    </message>
+    <message>
+        <source>导出掌握情况CSV</source>
+        <translation>匯出掌握情況CSV</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV 檔案 (*.csv)</translation>
+    </message>
+    <message>
+        <source>掌握情况-%1.csv</source>
+        <translation>掌握情況-%1.csv</translation>
+    </message>
+    <message>
+        <source>全家</source>
+        <translation>全家</translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>已匯出到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticePlayerChooser</name>
+    <message>
+        <source>玩家</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>玩家：</source>
+        <translation>玩家：</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
@@ -584,12 +736,35 @@
         <source>正在读取练习记录…</source>
         <translation>正在讀取練習紀錄…</translation>
     </message>
+    <message>
+        <source>掌握情况</source>
+        <translation>掌握情況</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::PracticeRecorder</name>
     <message>
         <source>没有导出：这是游戏自己的文件，请换一个文件名。</source>
         <translation>沒有匯出：這是遊戲自己的檔案，請換一個檔名。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeRoundHost</name>
+    <message>
+        <source>给家长：练习记录这次用不了（打不开或不能写入），这一轮练的题游戏记不住。记录能用时，练难题会照孩子的记录出题。</source>
+        <translation>給家長：練習紀錄這次用不了（打不開或不能寫入），這一輪練的題遊戲記不住。紀錄能用時，練難題會依照孩子的紀錄出題。</translation>
+    </message>
+    <message>
+        <source>练完了！</source>
+        <translation>練完了！</translation>
+    </message>
+    <message>
+        <source>今天学会了 %1 道题，复习了 %2 道</source>
+        <translation>今天學會了 %1 題，複習了 %2 題</translation>
+    </message>
+    <message>
+        <source>这一轮答对了 %1 道，一共 %2 道</source>
+        <translation>這一輪答對了 %1 題，一共 %2 題</translation>
     </message>
 </context>
 <context>

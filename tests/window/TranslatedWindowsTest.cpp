@@ -45,15 +45,6 @@ QString plain(QString text)
     return text.remove(QLatin1Char('&'));
 }
 
-bool fitsOneLine(const QFontMetrics &metrics, const QString &text, int width)
-{
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
-        if (metrics.horizontalAdvance(line) > width)
-            return false;
-    }
-    return true;
-}
-
 // What is cut off in the window, one line each: "kind 'text' needs N, has M".
 QStringList clipped(QWidget *window)
 {
