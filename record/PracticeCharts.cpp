@@ -157,6 +157,11 @@ QChart *dailyPracticeChart(const std::vector<PracticeDay> &days)
     return chart;
 }
 
+QChart *readingChart()
+{
+    return emptyChart(QCoreApplication::translate("PracticeCharts", "读取中…"));
+}
+
 void show(QChartView *view, QChart *chart)
 {
     QChart *old = view->chart();

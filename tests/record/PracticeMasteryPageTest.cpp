@@ -82,8 +82,11 @@ void PracticeMasteryPageTest::openWith(bool players, qint64 playing)
     recorder = std::make_unique<PracticeRecorder>([this] { return folder->path(); });
     recorder->setPlayer(playing);
     window = new PracticeRecordWindow(mainWindow.get(), *recorder);
-    waitForMastery([this] { window->open(); });
-    window->pages()->setCurrentWidget(window->masteryPage());
+    // Read when the page is first shown.
+    waitForMastery([this] {
+        window->open();
+        window->pages()->setCurrentWidget(window->masteryPage());
+    });
 }
 
 QLabel *PracticeMasteryPageTest::cell(int set, const QString &question) const
