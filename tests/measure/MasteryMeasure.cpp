@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -141,18 +142,25 @@ int main(int argc, char *argv[])
             PracticeSummary summary;
             readSummary(again.connection(), 2, QDateTime::currentDateTime(), &summary);
             summaryCpu.push_back(processorMs() - cpu);
+            cpu = processorMs();
+            readSummary(again.connection(), 2, QDateTime::currentDateTime(), &summary, {1, recentPart});
+            recentCpu.push_back(processorMs() - cpu);
         }
         print("the record opened and checked, processor time", openCpu);
         print("the first three pages' figures, processor time", summaryCpu);
+        print("the first page's figures, one player, processor time", recentCpu);
         print("mastery read, one player (half the planes)", player);
         std::printf("%-52s %d of 45 learned in 10以内加法\n", "(one player's figures)", mastery.learnedIn(2));
     }
 
+    // The window opened as the first thing of a session (the record opened
+    // and checked with it), then again; and each other page when first shown.
     std::vector<double> opened;
-    std::vector<double> mastered;
     std::vector<double> openedCpu;
-    std::vector<double> masteredCpu;
-    double cpuAtStart = 0;
+    std::vector<double> reopened;
+    std::vector<double> reopenedCpu;
+    std::vector<double> hardest;
+    std::vector<double> mastered;
     for (int run = 0; run < runs; ++run) {
         QWidget mainWindow;
         mainWindow.show();
@@ -160,36 +168,35 @@ int main(int argc, char *argv[])
         auto *window = new PracticeRecordWindow(&mainWindow, recorder);
         bool summaryShown = false;
         bool masteryShown = false;
-        QObject::connect(window, &PracticeRecordWindow::summaryShown, [&] {
-            if (!summaryShown) {
-                opened.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-                openedCpu.push_back(processorMs() - cpuAtStart);
-            }
-            summaryShown = true;
-        });
-        // The first showing is the empty grids made with the window; the
-        // one counted is the record's.
-        QObject::connect(window->masteryPage(), &PracticeMasteryPage::masteryShown, [&] {
-            if (!masteryShown) {
-                window->pages()->setCurrentWidget(window->masteryPage());
-                window->repaint();
-                mastered.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-                masteredCpu.push_back(processorMs() - cpuAtStart);
-            }
-            masteryShown = true;
-        });
-        cpuAtStart = processorMs();
-        timer.start();
-        window->open();
-        while (!summaryShown || !masteryShown)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QObject::connect(window, &PracticeRecordWindow::summaryShown, [&] { summaryShown = true; });
+        QObject::connect(window->masteryPage(), &PracticeMasteryPage::masteryShown, [&] { masteryShown = true; });
+        const auto wait = [&](bool &shown, std::vector<double> &wall, std::vector<double> *cpuSpent,
+                              const std::function<void()> &action) {
+            shown = false;
+            const double cpu = processorMs();
+            timer.start();
+            action();
+            while (!shown)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            window->repaint();
+            wall.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            if (cpuSpent)
+                cpuSpent->push_back(processorMs() - cpu);
+        };
+        wait(summaryShown, opened, &openedCpu, [&] { window->open(); });
+        wait(summaryShown, hardest, nullptr, [&] { window->pages()->setCurrentIndex(2); });
+        wait(masteryShown, mastered, nullptr, [&] { window->pages()->setCurrentWidget(window->masteryPage()); });
+        window->close();
+        wait(summaryShown, reopened, &reopenedCpu, [&] { window->open(); });
         window->close();
         recorder.close();
     }
     print("record window opened until its figures show", opened);
-    print("record window opened until 掌握情况 shows", mastered);
-    print("  the same in processor time: figures", openedCpu);
-    print("  the same in processor time: 掌握情况", masteredCpu);
+    print("  the same in processor time", openedCpu);
+    print("opened again in the same session", reopened);
+    print("  the same in processor time", reopenedCpu);
+    print("page 最难的题 first shown until it fills", hardest);
+    print("page 掌握情况 first shown until it fills", mastered);
 
     if (showSeconds > 0) {
         QWidget mainWindow;
