@@ -4,7 +4,8 @@
 // How long the record window takes to open, and its page "掌握情况" to fill,
 // over a large record (1,000,000 planes unless a number is given) of two
 // players; and the mastery reading alone, for the family and for a player.
-// With --show SECONDS it then shows the window at that page, for a look.
+// With --show SECONDS it then shows the window as the first player's, each
+// page in turn for a quarter of that time, for a look.
 #include "record/PracticeDatabase.h"
 #include "record/PracticeMasteryPage.h"
 #include "record/PracticeMasteryQueries.h"
@@ -202,9 +203,14 @@ int main(int argc, char *argv[])
         QWidget mainWindow;
         mainWindow.show();
         PracticeRecorder recorder([&] { return folder.path(); });
+        recorder.setPlayer(1);
         auto *window = new PracticeRecordWindow(&mainWindow, recorder);
         window->open();
-        window->pages()->setCurrentWidget(window->masteryPage());
+        QTimer pages;
+        QObject::connect(&pages, &QTimer::timeout, window, [window] {
+            window->pages()->setCurrentIndex((window->pages()->currentIndex() + 1) % window->pages()->count());
+        });
+        pages.start(showSeconds * 250);
         QTimer::singleShot(showSeconds * 1000, &app, &QCoreApplication::quit);
         app.exec();
         recorder.close();
