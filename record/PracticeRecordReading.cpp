@@ -7,7 +7,9 @@
 #include "PracticeRecordWindow.h"
 
 #include "PracticeCharts.h"
+#include "PracticeMasteryPage.h"
 #include "PracticeModes.h"
+#include "game/Modes.h"
 #include "PracticePlayerChooser.h"
 #include "PracticeRecorder.h"
 

@@ -133,6 +133,7 @@ int main(int argc, char *argv[])
         print("mastery read, the whole family (every plane)", family);
         print("  the same in processor time", familyCpu);
         std::vector<double> summaryCpu;
+        std::vector<double> recentCpu;
         std::vector<double> openCpu;
         for (int run = 0; run < runs; ++run) {
             double cpu = processorMs();
