@@ -11,6 +11,10 @@ void GameRules::keyDown(int keyCode)
         return;
     if (!state_.playing)
         return;
+    // In a practice round a stray key costs nothing: only digits answer.
+    const bool digit = (keyCode >= 48 && keyCode <= 57) || (keyCode >= 96 && keyCode <= 105);
+    if (source_ && !digit)
+        return;
 
     // Main-row digits (48-57) and keypad digits (96-105) both give 0 to 9;
     // every other key gives some other number by the same rule: A gives 17,
@@ -26,7 +30,8 @@ void GameRules::keyDown(int keyCode)
             return;
         }
         view_.playSound(Sound::RightAnswer);
-        if (state_.flightInterval > intervalFloor) {
+        // A practice round keeps the child's own pace.
+        if (!source_ && state_.flightInterval > intervalFloor) {
             state_.flightInterval -= 10;
             view_.setTimerInterval(Timer::Flight, state_.flightInterval);
         }
@@ -44,6 +49,7 @@ void GameRules::keyDown(int keyCode)
         return; // a prefix: wait for the next digit
 
     practice_->wrongKey(state_.typedDigits);
+    planeMissed_ = source_ != nullptr;
     state_.typedDigits.clear();
     view_.setVisible(Element::LifeBall, state_.lastLifeIndex, false);
     --state_.lastLifeIndex;

@@ -32,7 +32,8 @@ void GameRules::flightTick()
 void GameRules::paintPlane()
 {
     view_.clearPlayfield();
-    if (state_.playing)
+    // While a missed sum is shown, no plane flies.
+    if (state_.playing && sequence_ != Sequence::Fact)
         view_.drawSprite(Sprite::Plane, static_cast<int>(state_.planeX) - 18, static_cast<int>(state_.planeY));
 }
 
@@ -51,6 +52,7 @@ void GameRules::movePlane()
 void GameRules::crashSequence()
 {
     practice_->planeCrashed(state_.targetColumn);
+    planeMissed_ = source_ != nullptr;
     // No key may match a crashed plane's answer.
     state_.expectedAnswer.clear();
     view_.setVisible(Element::House, state_.targetColumn, false);

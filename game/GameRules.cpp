@@ -7,6 +7,9 @@
 #include "ProblemSet.h"
 #include "TargetColumns.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace pelorin {
 
 namespace {
@@ -75,9 +78,27 @@ void GameRules::pickMode(int index)
         return;
     if (!findMode(index))
         return;
-    view_.setModeChecked(state_.mode, false);
+    // A practice round has no item of its own among the modes.
+    if (findMode(state_.mode))
+        view_.setModeChecked(state_.mode, false);
+    source_ = nullptr;
     state_.mode = static_cast<std::int16_t>(index);
     view_.setModeChecked(index, true);
+    startGame();
+}
+
+void GameRules::startPracticeRound(ProblemSource &source, int flightIntervalMs)
+{
+    heldSource_ = &source;
+    if (held(HeldInput::Kind::PracticeStart, flightIntervalMs))
+        return;
+    if (findMode(state_.mode))
+        view_.setModeChecked(state_.mode, false);
+    source_ = heldSource_;
+    heldSource_ = nullptr;
+    planeMissed_ = false;
+    practiceIntervalMs_ = std::max(flightIntervalMs, intervalFloor);
+    state_.mode = practiceMode;
     startGame();
 }
 
@@ -105,18 +126,22 @@ void GameRules::startGame()
     for (int i = 0; i < lifeBalls; ++i)
         view_.setVisible(Element::LifeBall, i, true);
 
-    state_.flightInterval = startInterval;
-    view_.setTimerInterval(Timer::Flight, startInterval);
+    state_.flightInterval = source_ ? practiceIntervalMs_ : startInterval;
+    view_.setTimerInterval(Timer::Flight, state_.flightInterval);
     view_.setCaption(Caption::Score, "0");
 
     for (int i = 0; i < state_.columnCount; ++i)
         state_.houseDestroyed[i] = false;
 
-    parseProblems(problemsForMode(state_.mode), state_);
+    if (!source_)
+        parseProblems(problemsForMode(state_.mode), state_);
 
     // A game started in a crash or hit sequence must not inherit its explosion.
     view_.clearPlayfield();
     launchPlane();
+    // A practice round with no sum to ask has ended already.
+    if (!state_.playing)
+        return;
 
     view_.focusTopBarAndPreviewKeys();
     view_.setTimerEnabled(Timer::Flight, true);
@@ -125,6 +150,19 @@ void GameRules::startGame()
 
 void GameRules::launchPlane()
 {
+    std::optional<Problem> practice;
+    if (source_) {
+        if (std::exchange(planeMissed_, false)) {
+            showFact();
+            return;
+        }
+        practice = source_->nextProblem();
+        if (!practice) {
+            endGame();
+            return;
+        }
+    }
+
     // Digits left pending from the last plane must not spoil this one's answer.
     state_.typedDigits.clear();
 
@@ -146,11 +184,18 @@ void GameRules::launchPlane()
 
     view_.drawSprite(Sprite::Plane, static_cast<int>(state_.planeX) - 18, static_cast<int>(state_.planeY));
 
-    const int problem = pickProblem(state_, random_);
-    view_.setCaption(Caption::Plane, "\r" + state_.questions[problem]);
-    state_.expectedAnswer = state_.answers[problem];
-    view_.setCaption(Caption::Question, state_.questions[problem]);
-    practice_->planeLaunched(state_.questions[problem], state_.expectedAnswer);
+    Problem problem;
+    if (practice) {
+        problem = std::move(*practice);
+    } else {
+        const int row = pickProblem(state_, random_);
+        problem = {state_.questions[row], state_.answers[row]};
+    }
+    view_.setCaption(Caption::Plane, "\r" + problem.question);
+    state_.expectedAnswer = problem.answer;
+    view_.setCaption(Caption::Question, problem.question);
+    fact_ = problem.question + "=" + problem.answer;
+    practice_->planeLaunched(problem.question, state_.expectedAnswer);
 
     state_.missileFired = false;
     view_.setTimerEnabled(Timer::Flight, true);
@@ -170,7 +215,12 @@ void GameRules::endGame()
     view_.setVisible(Element::Plane, 0, false);
 
     practice_->gameOver(state_.score);
-    view_.showHighScores(state_.mode, state_.score);
+    if (source_) {
+        source_ = nullptr;
+        view_.practiceRoundEnded();
+    } else {
+        view_.showHighScores(state_.mode, state_.score);
+    }
     games_->gameEnded();
 }
 

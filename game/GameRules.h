@@ -6,6 +6,7 @@
 #include "GameListener.h"
 #include "GameState.h"
 #include "PracticeListener.h"
+#include "ProblemSource.h"
 #include "RandomSource.h"
 #include "ViewInterface.h"
 
@@ -29,6 +30,18 @@ public:
 
     // Menu "开始": mode 1 to 5.
     void pickMode(int index);
+
+    // Menu "开始" › "练难题": a game whose sums come from `source`, which must
+    // outlive the round. The game's own planes, houses, life balls, missile
+    // and scoring, but only digit keys answer, the planes keep one pace
+    // (flightIntervalMs) and a missed plane's whole sum is shown for
+    // factShownMs before the next one. The round ends when the source has no
+    // more sums, or as a game ends; it has no top ten.
+    void startPracticeRound(ProblemSource &source, int flightIntervalMs);
+    bool practising() const { return source_ != nullptr; }
+    // The mode number the practice record keeps a practice round under.
+    static constexpr int practiceMode = 6;
+    static constexpr int factShownMs = 2000;
 
     // The flight tick.
     void flightTick();
@@ -63,16 +76,19 @@ public:
 private:
     // Something that arrived while a sequence waited.
     struct HeldInput {
-        enum class Kind { ModePick, Key, FlightTick, MissileTick };
+        enum class Kind { ModePick, PracticeStart, Key, FlightTick, MissileTick };
         Kind kind;
-        int value = 0; // the mode or the key code
+        int value = 0; // the mode, the key code, or the practice round's pace
     };
-    enum class Sequence { None, Crash, Hit };
-    // The step after a wait: the explosion cleared away, or the sequence's end.
-    enum class Step { None, ClearCrash, EndCrash, ClearHit, EndHit };
+    enum class Sequence { None, Crash, Hit, Fact };
+    // The step after a wait: the explosion cleared away, or the sequence's
+    // end; the sum shown after a miss taken away.
+    enum class Step { None, ClearCrash, EndCrash, ClearHit, EndHit, EndFact };
 
     void startGame();
     void launchPlane();
+    void showFact();
+    void endFact();
     void endGame();
 
     void movePlane();
@@ -104,6 +120,14 @@ private:
     Sequence sequence_ = Sequence::None;
     Step nextStep_ = Step::None;
     std::deque<HeldInput> held_;
+
+    // While a practice round is played.
+    ProblemSource *source_ = nullptr;
+    ProblemSource *heldSource_ = nullptr; // a round started while a sequence waited
+    int practiceIntervalMs_ = startInterval;
+    bool planeMissed_ = false;
+    // The sum of the plane in flight, with its answer: "7+8=15".
+    std::string fact_;
 };
 
 } // namespace pelorin

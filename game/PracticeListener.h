@@ -15,8 +15,8 @@ class PracticeListener {
 public:
     virtual ~PracticeListener() = default;
 
-    // A game of the mode (1 to 5) begins. When a game was still being played,
-    // gameAbandoned() comes first.
+    // A game of the mode (1 to 5, or 6 for a practice round) begins. When a
+    // game was still being played, gameAbandoned() comes first.
     virtual void gameStarted(int mode) = 0;
     // The game being played ends without a game over, because a new one begins.
     virtual void gameAbandoned() = 0;

@@ -3,6 +3,7 @@
 
 #include "GameRules.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace pelorin {
@@ -30,7 +31,35 @@ void GameRules::sequenceStep()
     case Step::EndHit:
         endHit();
         break;
+    case Step::EndFact:
+        endFact();
+        break;
     }
+}
+
+void GameRules::showFact()
+{
+    view_.setTimerEnabled(Timer::Flight, false);
+    view_.setVisible(Element::Plane, 0, false);
+    view_.showFact(fact_);
+    sequence_ = Sequence::Fact;
+    waitThen(Step::EndFact, factShownMs);
+}
+
+void GameRules::endFact()
+{
+    view_.hideFact();
+    // Keys typed while the sum was shown were not meant for the next plane,
+    // nor ticks of a flight that stood still; a mode picked still counts.
+    std::erase_if(held_, [](const HeldInput &input) {
+        return input.kind != HeldInput::Kind::ModePick && input.kind != HeldInput::Kind::PracticeStart;
+    });
+    letHeldInputsIn();
+    if (!goesOn(Sequence::Fact))
+        return;
+    sequence_ = Sequence::None;
+    launchPlane();
+    paintPlane();
 }
 
 bool GameRules::goesOn(Sequence sequence) const
@@ -55,6 +84,10 @@ void GameRules::letHeldInputsIn()
         switch (input.kind) {
         case HeldInput::Kind::ModePick:
             pickMode(input.value);
+            break;
+        case HeldInput::Kind::PracticeStart:
+            if (heldSource_)
+                startPracticeRound(*heldSource_, input.value);
             break;
         case HeldInput::Kind::Key:
             keyDown(input.value);

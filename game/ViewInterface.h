@@ -55,6 +55,14 @@ public:
     virtual void waitForSequenceStep(int milliseconds) = 0;
 
     virtual void showHighScores(int mode, std::int32_t newScore) = 0;
+
+    // A practice round: the whole sum of a plane just missed ("7+8=15"), big
+    // enough to read from across the table, until hideFact.
+    virtual void showFact(const std::string &fact) = 0;
+    virtual void hideFact() = 0;
+    // The practice round is over: its planes flown, or its game ended. It
+    // has no top ten.
+    virtual void practiceRoundEnded() = 0;
 };
 
 } // namespace pelorin

@@ -47,6 +47,7 @@ public:
     void planeFinished(const FactTry &attempt);
     bool over() const;
 
+    const PracticeFacts &facts() const { return record_.facts(); }
     // The flight timer's interval for every plane of the round.
     int flightIntervalMs() const { return flightIntervalMs_; }
     const std::vector<PlannedPlane> &plan() const { return plan_; }

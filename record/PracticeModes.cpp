@@ -3,6 +3,7 @@
 
 #include "PracticeModes.h"
 
+#include "game/GameRules.h"
 #include "game/Modes.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,18 @@ QString modeName(int mode)
 {
     if (const Mode *found = findMode(mode))
         return QCoreApplication::translate("Modes", found->name);
+    if (mode == GameRules::practiceMode)
+        return QCoreApplication::translate("Modes", "练难题");
     return QString::number(mode);
+}
+
+QList<int> recordedModes()
+{
+    QList<int> numbers;
+    for (const Mode &mode : modes)
+        numbers.append(mode.number);
+    numbers.append(GameRules::practiceMode);
+    return numbers;
 }
 
 } // namespace pelorin

@@ -3,11 +3,17 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace pelorin {
 
-// A mode as the menu "开始" names it; a number that names no mode, as a number.
+// A mode as the menu "开始" names it (the practice round too); a number that
+// names no mode, as a number.
 QString modeName(int mode);
+
+// The modes a record is kept under, in the menu's order: the five modes, then
+// the practice round.
+QList<int> recordedModes();
 
 } // namespace pelorin

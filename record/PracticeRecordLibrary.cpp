@@ -53,6 +53,12 @@ public:
     bool readPlayerShare(qint64 id, PlayerShare *share) override { return recorder_.readPlayerShare(id, share); }
     bool removePlayer(qint64 id) override { return recorder_.removePlayer(id); }
 
+    bool keepsGames() override
+    {
+        const PracticeStoreStatus status = recorder_.status();
+        return status.opening == PracticeStoreStatus::Opening::Ready && !status.writeFailed;
+    }
+
     void readPracticeHistory(qint64 playerId, HistoryRead done) override
     {
         // Back to this thread through an object that outlives the

@@ -61,6 +61,10 @@ public:
     // read.
     using HistoryRead = std::function<void(std::optional<PracticeHistory> history)>;
     virtual void readPracticeHistory(qint64 playerId, HistoryRead done) = 0;
+    // Whether the games played now are written to the record, as far as the
+    // record knows without waiting: false for a record that could not be
+    // opened, is read-only, or failed a write.
+    virtual bool keepsGames() = 0;
 
     // For the tests, which link the library themselves.
     virtual PracticeRecorder &recorder() = 0;

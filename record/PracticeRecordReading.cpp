@@ -8,8 +8,6 @@
 
 #include "PracticeCharts.h"
 #include "PracticeMasteryPage.h"
-#include "PracticeModes.h"
-#include "game/Modes.h"
 #include "PracticePlayerChooser.h"
 #include "PracticeRecorder.h"
 
@@ -84,9 +82,10 @@ void PracticeRecordWindow::readParts(int parts)
                     return;
                 if (mode == 0) {
                     modeKnown_ = true;
-                    if (findMode(summary.mode)) {
+                    const int shown = modeChooser_->findData(summary.mode);
+                    if (shown >= 0) {
                         const QSignalBlocker quiet(modeChooser_);
-                        modeChooser_->setCurrentIndex(summary.mode - 1);
+                        modeChooser_->setCurrentIndex(shown);
                     }
                 }
                 showSummary(summary, parts);

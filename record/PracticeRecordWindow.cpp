@@ -88,8 +88,8 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     modeChooser_->setObjectName(QStringLiteral("modeChooser"));
     modeChooser_->setAccessibleName(QStringLiteral("玩法"));
     modeLabel->setBuddy(modeChooser_);
-    for (const Mode &mode : modes)
-        modeChooser_->addItem(modeName(mode.number), mode.number);
+    for (const int mode : recordedModes())
+        modeChooser_->addItem(modeName(mode), mode);
     top->addWidget(modeChooser_);
     playerChooser_ = new PracticePlayerChooser;
     top->addWidget(playerChooser_->label());

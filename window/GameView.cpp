@@ -153,4 +153,22 @@ void GameView::showHighScores(int mode, std::int32_t newScore)
         showHighScores_(mode, newScore);
 }
 
+void GameView::showFact(const std::string &fact)
+{
+    if (factShown)
+        factShown(QString::fromStdString(fact));
+}
+
+void GameView::hideFact()
+{
+    if (factHidden)
+        factHidden();
+}
+
+void GameView::practiceRoundEnded()
+{
+    if (roundEnded)
+        roundEnded();
+}
+
 } // namespace pelorin

@@ -44,6 +44,14 @@ public:
     void playSound(Sound sound) override;
     void waitForSequenceStep(int milliseconds) override;
     void showHighScores(int mode, std::int32_t newScore) override;
+    void showFact(const std::string &fact) override;
+    void hideFact() override;
+    void practiceRoundEnded() override;
+
+    // What the window does for a practice round; each may be empty.
+    std::function<void(const QString &fact)> factShown;
+    std::function<void()> factHidden;
+    std::function<void()> roundEnded;
 
     // The pictures of the plane and the explosion, loaded with the window.
     void loadSprites();

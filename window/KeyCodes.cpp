@@ -73,6 +73,16 @@ const std::unordered_map<int, int> &otherCodes()
     return codes;
 }
 
+const std::unordered_map<int, int> &keypadNavigationDigits()
+{
+    static const std::unordered_map<int, int> codes = {
+        {Qt::Key_Insert, 96}, {Qt::Key_End, 97},   {Qt::Key_Down, 98},  {Qt::Key_PageDown, 99},
+        {Qt::Key_Left, 100},  {Qt::Key_Clear, 101}, {Qt::Key_Right, 102}, {Qt::Key_Home, 103},
+        {Qt::Key_Up, 104},    {Qt::Key_PageUp, 105},
+    };
+    return codes;
+}
+
 int lookUp(const std::unordered_map<int, int> &codes, int qtKey)
 {
     const auto found = codes.find(qtKey);
@@ -102,6 +112,15 @@ int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 xkbKeycode)
             return code;
     }
     return lookUp(otherCodes(), qtKey);
+}
+
+int keypadDigitCodeOf(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    if (!modifiers.testFlag(Qt::KeypadModifier))
+        return 0;
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return 96 + (qtKey - Qt::Key_0);
+    return lookUp(keypadNavigationDigits(), qtKey);
 }
 
 int keyCodeOf(const QKeyEvent &event)

@@ -24,4 +24,10 @@ int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 xkbKeycode);
 // The same for a key event, taking the X keyboard code where there is one.
 int keyCodeOf(const QKeyEvent &event);
 
+// A keypad digit key's code (96-105) whatever Num Lock says: with it off the
+// key comes as the navigation key printed under the digit (End for 1, Down
+// for 2, ..., Insert for 0, Clear for 5). 0 for any other key. A practice
+// round, where only digits answer, takes keys so.
+int keypadDigitCodeOf(int qtKey, Qt::KeyboardModifiers modifiers);
+
 } // namespace pelorin

@@ -12,6 +12,7 @@
 #include "help/HowToPlayWindow.h"
 #include "KeyCodes.h"
 #include "PauseOverlay.h"
+#include "playfield/PracticePanel.h"
 #include "playfield/PictureBox.h"
 #include "zoom/FixedWindowSize.h"
 #include "zoom/WindowZoom.h"
@@ -41,11 +42,18 @@ MainWindow::MainWindow(QWidget *parent)
     setObjectName(QStringLiteral("MainWindow"));
     practiceRecord_.setFolderLeftBehind(
         [programFolder = QCoreApplication::applicationDirPath()] { return programFolderLeftBehind(programFolder); });
-    rules_.setPracticeListener(&practiceRecord_);
     rules_.setGameListener(this);
     elements_.window = this;
     elements_.layout = &layout_;
     createElements();
+    practiceRounds_ = std::make_unique<PracticeRoundHost>(rules_, random_, practiceRecord_, *practicePanel_, [this] {
+        const auto &player = playersMenu_->current();
+        return player ? player->id : qint64(0);
+    });
+    rules_.setPracticeListener(practiceRounds_.get());
+    view_.factShown = [this](const QString &fact) { practiceRounds_->showFact(fact); };
+    view_.factHidden = [this] { practiceRounds_->hideFact(); };
+    view_.roundEnded = [this] { practiceRounds_->roundEnded(); };
     createMenu();
     load();
     playersMenu_->restore();
@@ -55,6 +63,9 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     rules_.setPracticeListener(nullptr);
+    view_.factShown = nullptr;
+    view_.factHidden = nullptr;
+    view_.roundEnded = nullptr;
     // The record window, then the recorder, go with practiceRecord_.
     practiceRecord_.close();
 }
@@ -76,6 +87,9 @@ void MainWindow::createElements()
 
     pauseOverlay_ = new PauseOverlay(elements_.playfield);
     connect(pauseOverlay_, &PauseOverlay::clicked, this, &MainWindow::resumeGame);
+    // Under the pause, which covers it while the game waits.
+    practicePanel_ = new PracticePanel(elements_.playfield);
+    pauseOverlay_->raise();
 
     connect(&view_.timer(Timer::Flight), &QTimer::timeout, this, [this] { rules_.flightTick(); });
     connect(&view_.timer(Timer::Missile), &QTimer::timeout, this, [this] { rules_.missileTick(); });
@@ -102,6 +116,9 @@ void MainWindow::createMenu()
         elements_.modeActions[mode] = item;
     }
     startMenu_->addSeparator();
+    practiceRoundAction_ = startMenu_->addAction(tr("练难题"));
+    practiceRoundAction_->setObjectName(QStringLiteral("practiceRoundAction"));
+    connect(practiceRoundAction_, &QAction::triggered, this, &MainWindow::startPracticeRound);
     pauseAction_ = startMenu_->addAction(QStringLiteral("暂停"));
     pauseAction_->setObjectName(QStringLiteral("pauseAction"));
     pauseAction_->setCheckable(true);
@@ -201,7 +218,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
                 pauseGame();
                 return true;
             }
-            if (const int code = keyCodeOf(*key)) {
+            int code = keyCodeOf(*key);
+            // Only digits answer in a practice round: the keypad's whatever Num Lock says.
+            if (const int keypadDigit = keypadDigitCodeOf(key->key(), key->modifiers());
+                keypadDigit && rules_.practising())
+                code = keypadDigit;
+            if (code) {
                 // The record names a wrong key as it was pressed.
                 practiceRecord_.keyPressed(key->key(), key->modifiers(), code);
                 keyDown(code);
@@ -285,6 +307,7 @@ void MainWindow::setPaused(bool paused)
         paused = false;
     view_.setPaused(paused);
     practiceRecord_.setPaused(paused);
+    practiceRounds_->setPaused(paused);
     pauseAction_->setChecked(paused);
     pauseOverlay_->setVisible(paused);
     if (paused)
@@ -307,7 +330,14 @@ void MainWindow::pickMode(int mode)
 {
     // A new game always starts running.
     setPaused(false);
+    practiceRounds_->forgetStart();
     rules_.pickMode(mode);
+}
+
+void MainWindow::startPracticeRound()
+{
+    setPaused(false);
+    practiceRounds_->start();
 }
 
 void MainWindow::openHowToPlay()

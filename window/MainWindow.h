@@ -8,6 +8,7 @@
 #include "GameView.h"
 #include "zoom/ScaledLayout.h"
 #include "PracticeRecordLoader.h"
+#include "PracticeRoundHost.h"
 
 #include <QMainWindow>
 
@@ -21,6 +22,7 @@ namespace pelorin {
 class HighScoreWindow;
 class HowToPlayWindow;
 class PauseOverlay;
+class PracticePanel;
 class PlayersMenu;
 class WindowZoom;
 class ZoomFrame;
@@ -41,6 +43,8 @@ public:
     ~MainWindow() override;
 
     void pickMode(int mode);
+    // Menu "开始" › "练难题".
+    void startPracticeRound();
     void openHowToPlay();
     // Menu "记录" › "练习记录": every opening of the record window comes
     // here, and pauses a running game.
@@ -67,6 +71,8 @@ public:
     PracticeRecordWindow &practiceRecordWindow();
     PracticeRecorder &practiceRecorder() { return practiceRecord_.record()->recorder(); }
     bool practiceRecordLoaded() const { return practiceRecord_.loaded(); }
+    PracticeRoundHost &practiceRounds() { return *practiceRounds_; }
+    PracticePanel &practicePanel() { return *practicePanel_; }
     PracticeRecordLoader &practiceRecord() { return practiceRecord_; }
     PlayersMenu &playersMenu() { return *playersMenu_; }
 
@@ -109,8 +115,12 @@ private:
     PlayersMenu *playersMenu_ = nullptr;
     QMenu *helpMenu_ = nullptr;
     QAction *howToPlayAction_ = nullptr;
+    QAction *practiceRoundAction_ = nullptr;
     QAction *pauseAction_ = nullptr;
     PauseOverlay *pauseOverlay_ = nullptr;
+    PracticePanel *practicePanel_ = nullptr;
+    // Hears the rules before the record does.
+    std::unique_ptr<PracticeRoundHost> practiceRounds_;
     // The key that resumed the game, swallowed until it is released.
     int resumingKey_ = 0;
 

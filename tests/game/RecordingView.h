@@ -58,6 +58,14 @@ public:
 
     void showHighScores(int mode, std::int32_t newScore) override { highScores.emplace_back(mode, newScore); }
 
+    void showFact(const std::string &fact) override
+    {
+        facts.push_back(fact);
+        factShown = true;
+    }
+    void hideFact() override { factShown = false; }
+    void practiceRoundEnded() override { ++roundsEnded; }
+
     bool visible(Element element, int i = 0) const
     {
         const auto found = visibility.find({element, i});
@@ -86,6 +94,11 @@ public:
     // A sequence waits for its next step.
     bool waiting = false;
     std::vector<std::pair<int, std::int32_t>> highScores;
+    // The sums shown after misses in a practice round, and whether one is
+    // shown now.
+    std::vector<std::string> facts;
+    bool factShown = false;
+    int roundsEnded = 0;
 
 private:
     static int index(Timer t) { return t == Timer::Flight ? 0 : 1; }

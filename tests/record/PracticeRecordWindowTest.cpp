@@ -3,6 +3,7 @@
 
 // The record window on a recorder over a temporary record, offscreen.
 #include "record/PracticeDatabase.h"
+#include "game/GameRules.h"
 #include "record/PracticePlayerChooser.h"
 #include "record/PracticePlayers.h"
 #include "record/PracticeRecordWindow.h"
@@ -71,6 +72,7 @@ private slots:
     void cleanup();
     void opensAtTheLastModeWithItsGames();
     void anotherMode();
+    void opensAtAPracticeRoundLastPlayed();
     void theHardestSums();
     void locksTheMainWindowWhileOpen();
     void copiesTheGames();
@@ -123,6 +125,23 @@ void PracticeRecordWindowTest::fillRecord()
               {plane(1, "9+7", "16", 3000, false, 1), plane(2, "8+5", "13", std::nullopt, true),
                plane(3, "6+6", "12", 1500)});
     writeGame(database, 4, hoursAgo(2), 910, {plane(1, "9+7", "16", 5000), plane(2, "7+7", "14", 1200)});
+}
+
+void PracticeRecordWindowTest::opensAtAPracticeRoundLastPlayed()
+{
+    fillRecord();
+    {
+        PracticeDatabase database(PracticeDatabase::fileIn(folder->path()));
+        QVERIFY(database.open().canRead());
+        writeGame(database, GameRules::practiceMode, hoursAgo(1), 490, {plane(1, "7+8", "15", 2500)});
+    }
+    makeWindow();
+    openWindow();
+    // The five modes, then the practice round.
+    QCOMPARE(window->modeChooser()->count(), 6);
+    QCOMPARE(window->modeChooser()->itemText(5), QStringLiteral("练难题"));
+    QCOMPARE(window->modeChooser()->currentText(), QStringLiteral("练难题"));
+    QCOMPARE(column(window->gamesTable(), 2), (QStringList{"490"}));
 }
 
 void PracticeRecordWindowTest::makeWindow(int busyTimeoutMs)

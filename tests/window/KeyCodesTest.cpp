@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 using pelorin::keyCodeOf;
 
 class KeyCodesTest : public QObject {
@@ -12,6 +14,8 @@ class KeyCodesTest : public QObject {
 private slots:
     void givesTheVirtualKeyCode_data();
     void givesTheVirtualKeyCode();
+    void keypadDigitsWhateverNumLockSays_data();
+    void keypadDigitsWhateverNumLockSays();
 };
 
 void KeyCodesTest::givesTheVirtualKeyCode_data()
@@ -82,6 +86,41 @@ void KeyCodesTest::givesTheVirtualKeyCode()
     QFETCH(quint32, xkbKeycode);
     QFETCH(int, expected);
     QCOMPARE(keyCodeOf(key, modifiers, xkbKeycode), expected);
+}
+
+void KeyCodesTest::keypadDigitsWhateverNumLockSays_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("expected");
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    // Num Lock on: the keypad's digits.
+    QTest::newRow("keypad 0") << int(Qt::Key_0) << keypad << 96;
+    QTest::newRow("keypad 9") << int(Qt::Key_9) << keypad << 105;
+    // Num Lock off: the navigation key printed under each digit.
+    const std::pair<Qt::Key, int> offRow[] = {
+        {Qt::Key_Insert, 96}, {Qt::Key_End, 97},   {Qt::Key_Down, 98},  {Qt::Key_PageDown, 99},
+        {Qt::Key_Left, 100},  {Qt::Key_Clear, 101}, {Qt::Key_Right, 102}, {Qt::Key_Home, 103},
+        {Qt::Key_Up, 104},    {Qt::Key_PageUp, 105},
+    };
+    for (const auto &[key, code] : offRow)
+        QTest::addRow("Num Lock off, digit %d", code - 96) << int(key) << keypad << code;
+    // The same keys outside the keypad, and the keypad's other keys, are no digits.
+    QTest::newRow("End of the arrow block") << int(Qt::Key_End) << none << 0;
+    QTest::newRow("main-row 1") << int(Qt::Key_1) << none << 0;
+    QTest::newRow("keypad Delete") << int(Qt::Key_Delete) << keypad << 0;
+    QTest::newRow("keypad +") << int(Qt::Key_Plus) << keypad << 0;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << keypad << 0;
+}
+
+void KeyCodesTest::keypadDigitsWhateverNumLockSays()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, expected);
+    QCOMPARE(pelorin::keypadDigitCodeOf(key, modifiers), expected);
 }
 
 QTEST_GUILESS_MAIN(KeyCodesTest)

@@ -207,19 +207,24 @@ void MainWindowTest::menuOffersTheModesUnchecked()
 
     const QStringList captions{"演示", "10以内加法", "10以内减法", "20以内加法", "20以内减法"};
     const QList<QAction *> modes = menus[0]->menu()->actions();
-    QCOMPARE(modes.size(), 7);
+    QCOMPARE(modes.size(), 8);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(modes[i], action(QStringLiteral("modeAction%1").arg(i + 1)));
         QCOMPARE(modes[i]->text(), captions[i]);
         QVERIFY(modes[i]->isCheckable());
         QVERIFY(!modes[i]->isChecked());
     }
-    // Below a separator, the pause: there is nothing to pause yet.
+    // Below a separator, the practice round, then the pause: there is
+    // nothing to pause yet.
     QVERIFY(modes[5]->isSeparator());
-    QCOMPARE(modes[6], action("pauseAction"));
-    QCOMPARE(modes[6]->text(), QStringLiteral("暂停"));
-    QVERIFY(modes[6]->isCheckable());
-    QVERIFY(!modes[6]->isEnabled());
+    QCOMPARE(modes[6], action("practiceRoundAction"));
+    QCOMPARE(modes[6]->text(), QStringLiteral("练难题"));
+    QVERIFY(!modes[6]->isCheckable());
+    QVERIFY(modes[6]->isEnabled());
+    QCOMPARE(modes[7], action("pauseAction"));
+    QCOMPARE(modes[7]->text(), QStringLiteral("暂停"));
+    QVERIFY(modes[7]->isCheckable());
+    QVERIFY(!modes[7]->isEnabled());
     const QList<QAction *> record = menus[2]->menu()->actions();
     QCOMPARE(record, QList<QAction *>{action("practiceRecordAction")});
     QCOMPARE(record[0]->text(), QStringLiteral("练习记录"));

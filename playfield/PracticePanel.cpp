@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PracticePanel.h"
+
+#include "look/GameFonts.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace pelorin {
+
+namespace {
+
+// The pause panel's colours, so the game speaks with one voice.
+const QColor panelColour{0xff, 0xff, 0xc0};
+const QColor borderColour{0x00, 0x00, 0xc0};
+const QColor factColour{0xc0, 0x00, 0x00};
+const QColor titleColour{0xff, 0x60, 0x00};
+const QColor textColour{0x00, 0x00, 0xc0};
+const QColor noteColour{0x40, 0x40, 0x40};
+
+QFont fontOfHeight(qreal pixels, bool bold, const QFont &base = GameFonts::windowFont())
+{
+    QFont font = base;
+    font.setPixelSize(qMax(1, qRound(pixels)));
+    font.setBold(bold);
+    return font;
+}
+
+QRectF paintBox(QPainter &painter, QRectF box, QPointF centre, qreal unit)
+{
+    box.moveCenter(centre);
+    QPainterPath shape;
+    shape.addRoundedRect(box, 24 * unit, 24 * unit);
+    painter.fillPath(shape, panelColour);
+    painter.setPen(QPen(borderColour, 4 * unit));
+    painter.drawPath(shape);
+    return box;
+}
+
+} // namespace
+
+PracticePanel::PracticePanel(QWidget *playfield)
+    : QWidget(playfield)
+{
+    setObjectName(QStringLiteral("practicePanel"));
+    setGeometry(playfield->rect());
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void PracticePanel::showFact(const QString &fact)
+{
+    showing_ = Showing::Fact;
+    lines_ = QStringList{fact};
+    note_.clear();
+    setAccessibleName(fact);
+    show();
+    raise();
+    update();
+}
+
+void PracticePanel::showRoundEnd(const QStringList &lines, const QString &note)
+{
+    showing_ = Showing::RoundEnd;
+    lines_ = lines;
+    note_ = note;
+    setAccessibleName(lines.join(QLatin1Char('\n')));
+    show();
+    raise();
+    update();
+}
+
+void PracticePanel::hidePanel()
+{
+    showing_ = Showing::Nothing;
+    lines_.clear();
+    note_.clear();
+    hide();
+}
+
+QStringList PracticePanel::lines() const
+{
+    QStringList all = lines_;
+    if (!note_.isEmpty())
+        all.append(note_);
+    return all;
+}
+
+void PracticePanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Sized from the widget, so the panel grows with the window.
+    const qreal unit = height() / 427.0;
+    if (showing_ == Showing::Fact)
+        paintFact(painter, unit);
+    else if (showing_ == Showing::RoundEnd)
+        paintRoundEnd(painter, unit);
+}
+
+void PracticePanel::paintFact(QPainter &painter, qreal unit)
+{
+    // Digits 100 of the playfield's 427 pixels tall: about 2.5 cm on a
+    // laptop's screen at the standard size, readable across a table.
+    const QRectF box = paintBox(painter, QRectF(0, 0, 520 * unit, 170 * unit),
+                                QRectF(rect()).center() - QPointF(0, 30 * unit), unit);
+    // The score's bold sans: thick strokes, digits a child knows from books.
+    painter.setFont(fontOfHeight(110 * unit, true, GameFonts::scoreFont()));
+    painter.setPen(factColour);
+    painter.drawText(box, Qt::AlignCenter, lines_.value(0));
+}
+
+void PracticePanel::paintRoundEnd(QPainter &painter, qreal unit)
+{
+    const qreal titleHeight = 70 * unit;
+    const qreal lineHeight = 44 * unit;
+    const qreal noteHeight = note_.isEmpty() ? 0 : 64 * unit;
+    const qreal bodyLines = qMax<qsizetype>(0, lines_.size() - 1);
+    const QRectF box = paintBox(
+        painter, QRectF(0, 0, 560 * unit, 36 * unit + titleHeight + bodyLines * lineHeight + noteHeight),
+        QRectF(rect()).center() - QPointF(0, 20 * unit), unit);
+
+    qreal y = box.top() + 18 * unit;
+    painter.setFont(fontOfHeight(56 * unit, true));
+    painter.setPen(titleColour);
+    painter.drawText(QRectF(box.left(), y, box.width(), titleHeight), Qt::AlignCenter, lines_.value(0));
+    y += titleHeight;
+
+    painter.setFont(fontOfHeight(30 * unit, true));
+    painter.setPen(textColour);
+    for (qsizetype i = 1; i < lines_.size(); ++i) {
+        painter.drawText(QRectF(box.left(), y, box.width(), lineHeight), Qt::AlignCenter, lines_[i]);
+        y += lineHeight;
+    }
+    if (!note_.isEmpty()) {
+        painter.setFont(fontOfHeight(18 * unit, false));
+        painter.setPen(noteColour);
+        painter.drawText(QRectF(box.left() + 20 * unit, y, box.width() - 40 * unit, noteHeight),
+                         Qt::AlignCenter | Qt::TextWordWrap, note_);
+    }
+}
+
+} // namespace pelorin

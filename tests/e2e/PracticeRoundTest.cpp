@@ -1,0 +1,200 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A practice round of the real program in an X display with real keys:
+// "开始" › "练难题" picked with the keyboard, the first plane answered wrong on
+// purpose, then right; the whole sum is shown on the playfield; the same sum
+// comes back within three planes; the keypad answers with Num Lock off; and
+// the round ends with its panel after the fifth wrong key. The record file
+// keeps the round as a practice round.
+// PELORIN_RECORD_FILE names the record file; PELORIN_PRACTICE_SCREENSHOTS,
+// if set, is a folder for pictures of the sum shown and of the end panel.
+#include "learning/PracticeFacts.h"
+#include "look/GameFonts.h"
+#include "XDisplay.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+const QRgb topBarBlue = qRgb(0x00, 0x00, 0xc0);
+const QRect questionBox(8, 8, 57, 17);
+// The playfield starts below the 32-pixel top bar; the panels are centred on
+// it, and this point is inside them, left of their text.
+const QPoint panelPoint(60, 32 + 213 - 30);
+const QRgb panelColour = qRgb(0xff, 0xff, 0xc0);
+
+bool isText(QRgb pixel)
+{
+    return qRed(pixel) > 128 && qBlue(pixel) < 128;
+}
+
+QString sqlite(const QString &file, const QString &query)
+{
+    QProcess process;
+    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), file, query});
+    if (!process.waitForFinished(15000) || process.exitCode() != 0)
+        return QStringLiteral("sqlite3 failed");
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The keypad's keys as X names them with Num Lock off, digit by digit.
+const QStringList keypadWithoutNumLock{"KP_Insert", "KP_End",   "KP_Down", "KP_Next", "KP_Left",
+                                       "KP_Begin",  "KP_Right", "KP_Home", "KP_Up",   "KP_Prior"};
+
+} // namespace
+
+class PracticeRoundTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void aMissedSumIsShownAndComesBack();
+
+private:
+    QImage client(int width, int height) const { return e2e::grab(QRect(origin, QSize(width, height))); }
+    // The question in the top bar, told by drawing every practice sum as the
+    // game draws it and taking the closest; empty when none is shown.
+    QString questionShown() const;
+    // Waits for a plane in the air, with no panel over the playfield.
+    QString planeInTheAir();
+    bool panelShown() const { return client(610, 430).pixel(panelPoint) == panelColour; }
+    void screenshot(const QString &name) const;
+
+    e2e::Game game;
+    QString windowId;
+    QPoint origin;
+    QString recordFile;
+    std::vector<pelorin::learning::Fact> facts;
+};
+
+void PracticeRoundTest::initTestCase()
+{
+    recordFile = qEnvironmentVariable("PELORIN_RECORD_FILE");
+    QVERIFY2(!recordFile.isEmpty(), "run through play-record");
+    facts = pelorin::learning::PracticeFacts::game().all();
+    QString failure;
+    windowId = game.start(&failure);
+    QVERIFY2(!windowId.isEmpty(), qPrintable(failure));
+    origin = e2e::clientOrigin(windowId);
+    QVERIFY2(!origin.isNull(), "the top bar did not show");
+    e2e::xdotool({"windowfocus", "--sync", windowId});
+}
+
+QString PracticeRoundTest::questionShown() const
+{
+    const QImage screen = client(questionBox.right() + 1, questionBox.bottom() + 1).copy(questionBox);
+    int textPixels = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            textPixels += isText(screen.pixel(x, y)) ? 1 : 0;
+    if (textPixels < 10)
+        return {};
+    QString best;
+    int bestDifference = INT_MAX;
+    for (const auto &fact : facts) {
+        QImage drawn(questionBox.size(), QImage::Format_RGB32);
+        drawn.fill(topBarBlue);
+        QPainter painter(&drawn);
+        painter.setFont(pelorin::GameFonts::topBarFont());
+        painter.setPen(QColor(0xff, 0xff, 0x00));
+        painter.drawText(drawn.rect(), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(fact.question));
+        painter.end();
+        int difference = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                difference += isText(drawn.pixel(x, y)) != isText(screen.pixel(x, y)) ? 1 : 0;
+        if (difference < bestDifference) {
+            bestDifference = difference;
+            best = QString::fromStdString(fact.question + "=" + fact.answer);
+        }
+    }
+    return best;
+}
+
+QString PracticeRoundTest::planeInTheAir()
+{
+    QString shown;
+    const bool ok = QTest::qWaitFor(
+        [&] {
+            shown = questionShown();
+            return !shown.isEmpty() && !panelShown();
+        },
+        20000);
+    return ok ? shown : QString();
+}
+
+void PracticeRoundTest::screenshot(const QString &name) const
+{
+    const QString folder = qEnvironmentVariable("PELORIN_PRACTICE_SCREENSHOTS");
+    if (!folder.isEmpty())
+        e2e::grab(e2e::windowRect(windowId)).save(QDir(folder).filePath(name));
+}
+
+void PracticeRoundTest::aMissedSumIsShownAndComesBack()
+{
+    // "开始" › "练难题": the first item below the five modes.
+    const QPoint startMenu = origin - QPoint(-20, 10);
+    e2e::xdotool({"mousemove", QString::number(startMenu.x()), QString::number(startMenu.y()), "click", "1"});
+    QTRY_VERIFY_WITH_TIMEOUT(!e2e::isTopBarBlue(client(120, 20).pixel(100, 12)), 5000);
+    QTest::qWait(300);
+    for (int item = 0; item < 6; ++item)
+        e2e::pressKey("Down");
+    e2e::pressKey("Return");
+    e2e::xdotool({"mousemove", QString::number(origin.x() + 300), QString::number(origin.y() + 250)});
+
+    const QString missed = planeInTheAir();
+    QVERIFY2(!missed.isEmpty(), "no plane took off");
+    qInfo("first plane, missed on purpose: %s", qPrintable(missed));
+    // No answer begins with 0; then the right answer, and the plane goes down.
+    e2e::pressKey("0");
+    for (const QChar digit : missed.section('=', 1))
+        e2e::pressKey(QString(digit));
+    const bool factShown = QTest::qWaitFor([&] { return panelShown(); }, 5000);
+    screenshot(QStringLiteral("practice-fact.png"));
+    QVERIFY2(factShown, "the missed sum was not shown");
+    QTRY_VERIFY_WITH_TIMEOUT(!panelShown(), 5000);
+
+    // The next three planes, answered right: the missed sum among them. One
+    // is answered on the keypad as Num Lock off sends it.
+    QStringList after;
+    for (int plane = 0; plane < 3; ++plane) {
+        const QString question = planeInTheAir();
+        QVERIFY2(!question.isEmpty(), "the next plane did not take off");
+        after.append(question);
+        const QString answer = question.section('=', 1);
+        for (const QChar digit : answer) {
+            const int value = digit.digitValue();
+            e2e::pressKey(plane == 1 ? keypadWithoutNumLock[value] : QString(digit));
+        }
+        // The missile and the hit's two waits take half a second; the
+        // question stays in the top bar until the next plane's replaces it.
+        QTest::qWait(800);
+    }
+    qInfo("then: %s", qPrintable(after.join(", ")));
+    QVERIFY2(after.contains(missed), "the missed sum did not come back within three planes");
+
+    // Five wrong keys in all end the round: its panel, and no top ten.
+    QVERIFY(!planeInTheAir().isEmpty());
+    for (int key = 0; key < 5; ++key)
+        e2e::pressKey("0");
+    QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 8000);
+    QTest::qWait(300);
+    screenshot(QStringLiteral("practice-end.png"));
+    QVERIFY(!e2e::windowShown(QStringLiteral("十")));
+
+    // The record keeps the round as a practice round, with the keypad's
+    // answer as a right answer without a wrong key.
+    QTRY_COMPARE_WITH_TIMEOUT(sqlite(recordFile, "SELECT mode, ending FROM games"), QStringLiteral("6|over"),
+                              5000);
+    QCOMPARE(sqlite(recordFile, "SELECT question || '=' || answer, wrong_keys FROM planes WHERE number = 1"),
+             missed + QStringLiteral("|1"));
+    QCOMPARE(sqlite(recordFile, "SELECT wrong_keys, answer_ms > 0 FROM planes WHERE number = 3"),
+             QStringLiteral("0|1"));
+}
+
+QTEST_MAIN(PracticeRoundTest)
+#include "PracticeRoundTest.moc"
