@@ -7,11 +7,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
-#include <QTranslator>
+
+#include "language/GameTranslations.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace pelorin {
 
@@ -19,67 +20,19 @@ namespace {
 
 constexpr int usageError = 2;
 
-struct Texts {
-    const char *description;
-    const char *help;
-    const char *version;
-    const char *unexpectedArgument;
-    const char *seeHelp;
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(pelorin::CommandLine)
 };
 
-constexpr Texts english{
-    "Pelorin: a game for young children to practise mental arithmetic. Planes fly\n"
-    "over twelve houses, each carrying a sum; type the result to shoot it down.\n"
-    "Run without options to play. The manual: man 6 pelorin",
-    "Shows this help and exits.",
-    "Shows the version and exits.",
-    "Unexpected argument '%1'.",
-    "'pelorin --help' lists the options.",
-};
-
-constexpr Texts chinese{
-    "Pelorin 口算打飞机：给小朋友练口算的游戏。飞机带着算式飞过十二座房子，\n"
-    "打出得数就能把飞机打下来。不带选项运行就开始游戏。说明书：man 6 pelorin",
-    "显示本帮助，然后退出。",
-    "显示版本号，然后退出。",
-    "多余的参数“%1”。",
-    "“pelorin --help”列出可用的选项。",
-};
-
-// QCommandLineParser's own words: the usage line, the options heading and its
-// error messages.
-class ParserWordsInChinese : public QTranslator
+// The language --help speaks: the one picked in the game's settings, else the
+// terminal's own if we have it, else English (a terminal under C or POSIX may
+// not show Chinese).
+Language terminalLanguage()
 {
-public:
-    bool isEmpty() const override { return false; }
-
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        static constexpr struct {
-            const char *english;
-            const char *chinese;
-        } words[] = {
-            {"Usage: %1", "用法：%1"},
-            {"[options]", "[选项]"},
-            {"Options:", "选项："},
-            {"Unknown option '%1'.", "未知选项“%1”。"},
-            {"Unknown options: %1.", "未知选项：%1。"},
-            {"Unexpected value after '%1'.", "选项“%1”不带值。"},
-        };
-        if (std::strcmp(context, "QCommandLineParser") != 0)
-            return {};
-        for (const auto &word : words) {
-            if (std::strcmp(sourceText, word.english) == 0)
-                return QString::fromUtf8(word.chinese);
-        }
-        return {};
-    }
-};
-
-bool terminalIsChinese()
-{
-    const QStringList languages = QLocale::system().uiLanguages();
-    return !languages.isEmpty() && QLocale(languages.constFirst()).language() == QLocale::Chinese;
+    const LanguageChoice choice = Languages::rememberedChoice(Settings().language());
+    if (choice != LanguageChoice::FollowSystem)
+        return Languages::chosen(choice, {});
+    return Languages::firstOf(QLocale::system().uiLanguages()).value_or(Language::English);
 }
 
 void print(std::FILE *stream, const QString &text)
@@ -87,22 +40,17 @@ void print(std::FILE *stream, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-// The game's parser, its words in the terminal's language. Needs a
-// QCoreApplication (or QApplication) to exist.
+// The game's parser, its words in the terminal's language (QCommandLineParser's
+// own from Qt's translation). Needs a QCoreApplication (or QApplication) to exist.
 struct GameCommandLine {
     GameCommandLine()
-        : texts(terminalIsChinese() ? chinese : english),
-          help({QStringLiteral("h"), QStringLiteral("help")}, text(texts.help)),
-          version({QStringLiteral("v"), QStringLiteral("version")}, text(texts.version))
+        : translations(terminalLanguage()),
+          help({QStringLiteral("h"), QStringLiteral("help")}, Text::tr("显示本帮助，然后退出。")),
+          version({QStringLiteral("v"), QStringLiteral("version")}, Text::tr("显示版本号，然后退出。"))
     {
-        if (&texts == &chinese)
-            QCoreApplication::installTranslator(&parserWords);
-        parser.setApplicationDescription(text(texts.description));
+        parser.setApplicationDescription(
+            Text::tr("Pelorin 口算打飞机：给小朋友练口算的游戏。飞机带着算式飞过十二座房子，\n"
+                                 "打出得数就能把飞机打下来。不带选项运行就开始游戏。说明书：man 6 pelorin"));
         // Qt's own options are single words after one dash (-reverse, -style):
         // read as letters, -reverse would contain -v.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -110,8 +58,9 @@ struct GameCommandLine {
         parser.addOption(version);
     }
 
-    const Texts &texts;
-    ParserWordsInChinese parserWords;
+    struct InUse : GameTranslations {
+        explicit InUse(Language language) { use(language); }
+    } translations;
     QCommandLineOption help;
     QCommandLineOption version;
     QCommandLineParser parser;
@@ -169,10 +118,11 @@ std::optional<int> reportUsageError(GameCommandLine &commandLine, const QStringL
     if (!commandLine.parser.parse(arguments))
         error = commandLine.parser.errorText();
     else if (const QStringList extra = commandLine.parser.positionalArguments(); !extra.isEmpty())
-        error = text(commandLine.texts.unexpectedArgument).arg(extra.constFirst());
+        error = Text::tr("多余的参数“%1”。").arg(extra.constFirst());
     if (error.isEmpty())
         return std::nullopt;
-    print(stderr, QStringLiteral("pelorin: %1\n%2\n").arg(error, text(commandLine.texts.seeHelp)));
+    print(stderr,
+          QStringLiteral("pelorin: %1\n%2\n").arg(error, Text::tr("“pelorin --help”列出可用的选项。")));
     return usageError;
 }
 

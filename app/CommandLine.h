@@ -9,11 +9,11 @@
 
 namespace pelorin {
 
-// Answers -h/--help and -v/--version, in Chinese when the terminal's language is
-// Chinese and in English otherwise, before any window exists: they work where
-// there is no display. So does the usage error for an argument that is neither
-// the game's nor one of Qt's own. Returns the exit status when the program
-// ends here.
+// Answers -h/--help and -v/--version, in the language picked in the game or
+// else the terminal's (English when we have not that one), before any window
+// exists: they work where there is no display. So does the usage error for an
+// argument that is neither the game's nor one of Qt's own. Returns the exit
+// status when the program ends here.
 std::optional<int> answerInformationOptions(int &argc, char **argv);
 
 // Once QApplication has taken the options it knows itself (-platform, -style...),

@@ -23,8 +23,12 @@ public:
     // The purpose of the game, an empty line, and how to play.
     static QString helpText();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void load();
+    void showHelpText();
 
     QLabel *helpTextLabel_;
 };

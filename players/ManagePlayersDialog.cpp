@@ -27,7 +27,7 @@ namespace {
 
 QString cannotSave()
 {
-    return QCoreApplication::translate("ManagePlayersDialog", "练习记录现在打不开，没有保存。");
+    return QCoreApplication::translate("pelorin::ManagePlayersDialog", "练习记录现在打不开，没有保存。");
 }
 
 } // namespace

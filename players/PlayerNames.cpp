@@ -33,11 +33,11 @@ QString describePlayerNameProblem(PlayerNameProblem problem)
     case PlayerNameProblem::None:
         return {};
     case PlayerNameProblem::Empty:
-        return QCoreApplication::translate("PlayerNames", "请写上名字。");
+        return QCoreApplication::translate("pelorin::PlayerNames", "请写上名字。");
     case PlayerNameProblem::TooLong:
-        return QCoreApplication::translate("PlayerNames", "名字太长了：最多 %1 个字。").arg(longestPlayerName);
+        return QCoreApplication::translate("pelorin::PlayerNames", "名字太长了：最多 %1 个字。").arg(longestPlayerName);
     case PlayerNameProblem::Taken:
-        return QCoreApplication::translate("PlayerNames", "已经有叫这个名字的玩家了，请换一个。");
+        return QCoreApplication::translate("pelorin::PlayerNames", "已经有叫这个名字的玩家了，请换一个。");
     }
     return {};
 }

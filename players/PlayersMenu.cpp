@@ -23,14 +23,14 @@ namespace {
 
 QString recordUnavailable()
 {
-    return QCoreApplication::translate("PlayersMenu", "练习记录现在打不开，玩家没有保存。");
+    return QCoreApplication::translate("pelorin::PlayersMenu", "练习记录现在打不开，玩家没有保存。");
 }
 
 } // namespace
 
 PlayersMenu::PlayersMenu(QMenuBar *bar, std::function<PracticeRecord *()> record, QWidget *window)
     : QObject(window)
-    , menu_(bar->addMenu(tr("玩家")))
+    , menu_(bar->addMenu(QString()))
     , record_(std::move(record))
     , window_(window)
     , group_(new QActionGroup(this))
@@ -38,14 +38,22 @@ PlayersMenu::PlayersMenu(QMenuBar *bar, std::function<PracticeRecord *()> record
     menu_->setObjectName(QStringLiteral("playersMenu"));
     menu_->setFont(bar->font());
     group_->setExclusive(true);
-    addAction_ = new QAction(tr("添加玩家…"), this);
+    addAction_ = new QAction(this);
     addAction_->setObjectName(QStringLiteral("addPlayerAction"));
-    manageAction_ = new QAction(tr("管理玩家…"), this);
+    manageAction_ = new QAction(this);
     manageAction_->setObjectName(QStringLiteral("managePlayersAction"));
     connect(addAction_, &QAction::triggered, this, &PlayersMenu::addPlayer);
     connect(manageAction_, &QAction::triggered, this, &PlayersMenu::managePlayers);
     connect(menu_, &QMenu::aboutToShow, this, &PlayersMenu::refresh);
+    retranslate();
     rebuild();
+}
+
+void PlayersMenu::retranslate()
+{
+    menu_->setTitle(tr("玩家"));
+    addAction_->setText(tr("添加玩家…"));
+    manageAction_->setText(tr("管理玩家…"));
 }
 
 void PlayersMenu::restore()

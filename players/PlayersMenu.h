@@ -36,6 +36,8 @@ public:
     // The player picked in an earlier run, as remembered: the record is not
     // read for it. Says nothing: the window shows it itself.
     void restore();
+    // The captions in the language now in use.
+    void retranslate();
     const std::optional<PlayerRecord> &current() const { return current_; }
     void pick(const std::optional<PlayerRecord> &player);
 

@@ -28,6 +28,11 @@ namespace {
 // Rows between two reports of progress, and bytes gathered between writes.
 constexpr qint64 rowsPerReport = 4096;
 constexpr qsizetype bytesPerWrite = 256 * 1024;
+// The export is read by a parent in a spreadsheet: its headings and words
+// are in the game's language.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(pelorin::PracticeCsv)
+};
 
 QString localTime(qint64 msecsSinceEpoch)
 {
@@ -36,16 +41,10 @@ QString localTime(qint64 msecsSinceEpoch)
 
 QByteArray header()
 {
-    return csvLine({QCoreApplication::translate("PracticeCsv", "局号"), QCoreApplication::translate("PracticeCsv", "玩法"),
-                    QCoreApplication::translate("PracticeCsv", "开始时间"),
-                    QCoreApplication::translate("PracticeCsv", "第几架"),
-                    QCoreApplication::translate("PracticeCsv", "起飞时间"), QCoreApplication::translate("PracticeCsv", "题目"),
-                    QCoreApplication::translate("PracticeCsv", "答案"),
-                    QCoreApplication::translate("PracticeCsv", "答对用时(毫秒)"),
-                    QCoreApplication::translate("PracticeCsv", "撞毁"),
-                    QCoreApplication::translate("PracticeCsv", "错键次数"),
-                    QCoreApplication::translate("PracticeCsv", "按错的键"),
-                    QCoreApplication::translate("PracticeCsv", "玩家")});
+    return csvLine({Text::tr("局号"), Text::tr("玩法"), Text::tr("开始时间"), Text::tr("第几架"),
+                    Text::tr("起飞时间"), Text::tr("题目"), Text::tr("答案"), Text::tr("答对用时(毫秒)"),
+                    Text::tr("撞毁"), Text::tr("错键次数"), Text::tr("按错的键"),
+                    Text::tr("玩家")});
 }
 
 // The wrong keys of a plane, each as typed and key name apart by unit
@@ -73,8 +72,8 @@ QByteArray row(const QSqlQuery &query)
         query.value(6).toString() + QLatin1Char('='),
         query.value(7).toString(),
         answerMs.isNull() ? QString() : answerMs.toString(),
-        query.value(9).toInt() != 0 ? QCoreApplication::translate("PracticeCsv", "是")
-                                    : QCoreApplication::translate("PracticeCsv", "否"),
+        query.value(9).toInt() != 0 ? Text::tr("是")
+                                    : Text::tr("否"),
         query.value(10).toString(),
         wrongKeys(query.value(11).toString()),
         query.value(12).toString(),
@@ -179,25 +178,25 @@ CsvOutcome writePracticeCsv(const QSqlDatabase &database, const QString &file, c
     // a flush that commit() may not report.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = QCoreApplication::translate("PracticeCsv", "没有导出：这个位置不能建立文件。");
+        *error = Text::tr("没有导出：这个位置不能建立文件。");
         *detail = out.errorString();
         return CsvOutcome::Failed;
     }
     const CsvOutcome outcome = streamPracticeCsv(database, out, progress);
     if (outcome == CsvOutcome::Cancelled) {
         out.cancelWriting();
-        *error = QCoreApplication::translate("PracticeCsv", "导出已取消，没有留下文件。");
+        *error = Text::tr("导出已取消，没有留下文件。");
         return outcome;
     }
     if (outcome == CsvOutcome::Failed) {
         const bool writing = out.error() != QFileDevice::NoError;
         *detail = writing ? out.errorString() : database.lastError().text();
         out.cancelWriting();
-        *error = writing ? QCoreApplication::translate("PracticeCsv", "没有导出：文件写不进去，可能是磁盘满了。") : QCoreApplication::translate("PracticeCsv", "没有导出：练习记录读不了。");
+        *error = writing ? Text::tr("没有导出：文件写不进去，可能是磁盘满了。") : Text::tr("没有导出：练习记录读不了。");
         return outcome;
     }
     if (!out.commit()) {
-        *error = QCoreApplication::translate("PracticeCsv", "没有导出：文件写不进去，可能是磁盘满了。");
+        *error = Text::tr("没有导出：文件写不进去，可能是磁盘满了。");
         *detail = out.errorString();
         return CsvOutcome::Failed;
     }

@@ -19,14 +19,14 @@ QString shownKeyName(const QString &recorded)
 {
     static const QLatin1String keypad("Num+");
     if (recorded.startsWith(keypad) && recorded.size() > keypad.size())
-        return QCoreApplication::translate("PracticeKeyNames", "小键盘 %1").arg(shownKeyName(recorded.mid(keypad.size())));
+        return QCoreApplication::translate("pelorin::PracticeKeyNames", "小键盘 %1").arg(shownKeyName(recorded.mid(keypad.size())));
     // As the keys are labelled.
     if (recorded == QLatin1String("Control"))
         return QStringLiteral("Ctrl");
     if (recorded == QLatin1String("Return"))
         return QStringLiteral("Enter");
     if (recorded == QLatin1String("Space"))
-        return QCoreApplication::translate("PracticeKeyNames", "空格键");
+        return QCoreApplication::translate("pelorin::PracticeKeyNames", "空格键");
     return recorded;
 }
 
@@ -36,7 +36,7 @@ QString shownWrongKey(const QString &typed, const QString &keyName)
         return typed.isEmpty() ? QStringLiteral("?") : typed;
     if (typed.isEmpty())
         return shownKeyName(keyName);
-    return QCoreApplication::translate("PracticeKeyNames", "%1 之后按了 %2").arg(typed, shownKeyName(keyName));
+    return QCoreApplication::translate("pelorin::PracticeKeyNames", "%1 之后按了 %2").arg(typed, shownKeyName(keyName));
 }
 
 } // namespace pelorin

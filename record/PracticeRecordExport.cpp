@@ -25,7 +25,7 @@ void PracticeRecordWindow::exportCsv()
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     const QString suggested =
-        QDir(folder).filePath(QStringLiteral("练习记录-%1.csv").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+        QDir(folder).filePath(tr("练习记录-%1.csv").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
     QString file = chooseExportFile ? chooseExportFile(suggested) : QString();
     if (file.isEmpty())
         return;
@@ -75,7 +75,7 @@ void PracticeRecordWindow::finishExport(const QString &file, CsvOutcome outcome,
     delete exportProgress_;
     exportProgress_ = nullptr;
     if (outcome == CsvOutcome::Written) {
-        resultLine_->setText(QStringLiteral("已导出到 %1").arg(QDir::toNativeSeparators(file)));
+        resultLine_->setText(tr("已导出到 %1").arg(QDir::toNativeSeparators(file)));
         setDetails(QString());
     } else {
         resultLine_->setText(error);

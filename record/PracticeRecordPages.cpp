@@ -1,31 +1,36 @@
 // SPDX-FileCopyrightText: 2026 The Pelorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The record window's three pages: the recent games, the days, the hardest sums.
+// The record window's three pages: the recent games, the days, the hardest
+// sums; and the window's words, set again when the language changes.
 #include "PracticeRecordWindow.h"
+
+#include "PracticeModes.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QChartView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace pelorin {
 
 namespace {
 
-QTableWidget *makeTable(const QStringList &headers, const QString &name)
+// Its headers and name come with the window's words.
+QTableWidget *makeTable(int columns)
 {
-    auto *table = new QTableWidget(0, static_cast<int>(headers.size()));
-    table->setAccessibleName(name);
+    auto *table = new QTableWidget(0, columns);
     // Tab goes on to the next control; the arrow keys walk the rows.
     table->setTabKeyNavigation(false);
-    table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -37,12 +42,11 @@ QTableWidget *makeTable(const QStringList &headers, const QString &name)
     return table;
 }
 
-QChartView *makeChartView(const QString &name)
+QChartView *makeChartView()
 {
     auto *view = new QChartView;
     // A picture, not a control: Tab passes it by, a screen reader names it.
     view->setFocusPolicy(Qt::NoFocus);
-    view->setAccessibleName(name);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(200, 150);
     return view;
@@ -56,16 +60,13 @@ QWidget *PracticeRecordWindow::makeRecentPage()
     auto *charts = new QWidget;
     auto *chartRow = new QHBoxLayout(charts);
     chartRow->setContentsMargins(0, 0, 0, 0);
-    scoreView_ = makeChartView(QStringLiteral("得分"));
-    rightShareView_ = makeChartView(QStringLiteral("答对比例"));
+    scoreView_ = makeChartView();
+    rightShareView_ = makeChartView();
     chartRow->addWidget(scoreView_);
     chartRow->addWidget(rightShareView_);
     splitter->addWidget(charts);
 
-    gamesTable_ = makeTable({QStringLiteral("开始时间"), QStringLiteral("用时"), QStringLiteral("得分"),
-                             QStringLiteral("答对"), QStringLiteral("错键"), QStringLiteral("撞毁"),
-                             QStringLiteral("答对比例"), QStringLiteral("结束")},
-                            QStringLiteral("最近30局"));
+    gamesTable_ = makeTable(8);
     gamesTable_->setObjectName(QStringLiteral("gamesTable"));
     auto *copy = new QShortcut(QKeySequence::Copy, gamesTable_, nullptr, nullptr, Qt::WidgetShortcut);
     connect(copy, &QShortcut::activated, this, [this] { QApplication::clipboard()->setText(copiedRows()); });
@@ -78,7 +79,7 @@ QWidget *PracticeRecordWindow::makeRecentPage()
 
 QWidget *PracticeRecordWindow::makeDailyPage()
 {
-    dailyView_ = makeChartView(QStringLiteral("每天练习"));
+    dailyView_ = makeChartView();
     return dailyView_;
 }
 
@@ -86,19 +87,46 @@ QWidget *PracticeRecordWindow::makeHardestPage()
 {
     auto *page = new QWidget;
     auto *row = new QHBoxLayout(page);
-    auto *missedBox = new QGroupBox(QStringLiteral("错得最多（错键和撞毁）"));
-    mostMissedTable_ = makeTable({QStringLiteral("题目"), QStringLiteral("错的次数"), QStringLiteral("出过几次")},
-                                 missedBox->title());
+    missedBox_ = new QGroupBox;
+    mostMissedTable_ = makeTable(3);
     mostMissedTable_->setObjectName(QStringLiteral("mostMissedTable"));
-    (new QVBoxLayout(missedBox))->addWidget(mostMissedTable_);
-    auto *slowBox = new QGroupBox(QStringLiteral("答得最慢（用时的中位数）"));
-    slowestTable_ = makeTable({QStringLiteral("题目"), QStringLiteral("用时"), QStringLiteral("答对次数")},
-                              slowBox->title());
+    (new QVBoxLayout(missedBox_))->addWidget(mostMissedTable_);
+    slowBox_ = new QGroupBox;
+    slowestTable_ = makeTable(3);
     slowestTable_->setObjectName(QStringLiteral("slowestTable"));
-    (new QVBoxLayout(slowBox))->addWidget(slowestTable_);
-    row->addWidget(missedBox);
-    row->addWidget(slowBox);
+    (new QVBoxLayout(slowBox_))->addWidget(slowestTable_);
+    row->addWidget(missedBox_);
+    row->addWidget(slowBox_);
     return page;
+}
+
+void PracticeRecordWindow::retranslate()
+{
+    setWindowTitle(tr("练习记录"));
+    modeLabel_->setText(tr("玩法："));
+    modeChooser_->setAccessibleName(tr("玩法"));
+    for (int index = 0; index < modeChooser_->count(); ++index)
+        modeChooser_->setItemText(index, modeName(modeChooser_->itemData(index).toInt()));
+    pages_->setTabText(0, tr("最近30局"));
+    pages_->setTabText(1, tr("每天练习"));
+    pages_->setTabText(2, tr("最难的题"));
+    pages_->setTabText(3, tr("掌握情况"));
+    scoreView_->setAccessibleName(tr("得分"));
+    rightShareView_->setAccessibleName(tr("答对比例"));
+    dailyView_->setAccessibleName(tr("每天练习"));
+    gamesTable_->setAccessibleName(tr("最近30局"));
+    gamesTable_->setHorizontalHeaderLabels({tr("开始时间"), tr("用时"), tr("得分"), tr("答对"), tr("错键"),
+                                            tr("撞毁"), tr("答对比例"), tr("结束")});
+    missedBox_->setTitle(tr("错得最多（错键和撞毁）"));
+    mostMissedTable_->setAccessibleName(missedBox_->title());
+    mostMissedTable_->setHorizontalHeaderLabels({tr("题目"), tr("错的次数"), tr("出过几次")});
+    slowBox_->setTitle(tr("答得最慢（用时的中位数）"));
+    slowestTable_->setAccessibleName(slowBox_->title());
+    slowestTable_->setHorizontalHeaderLabels({tr("题目"), tr("用时"), tr("答对次数")});
+    exportButton_->setText(tr("导出CSV…"));
+    clearButton_->setText(tr("清除记录…"));
+    detailsButton_->setText(tr("详细信息"));
+    closeButton_->setText(tr("关闭"));
 }
 
 } // namespace pelorin

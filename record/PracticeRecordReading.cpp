@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -112,12 +113,14 @@ void PracticeRecordWindow::showSummary(const PracticeSummary &summary, int parts
         summary_.days = summary.days;
         PracticeCharts::show(dailyView_, PracticeCharts::dailyPracticeChart(summary_.days));
     }
+    keepChartTitlesWhole();
     if (parts & hardestPart) {
         summary_.mostMissed = summary.mostMissed;
         summary_.slowest = summary.slowest;
         fillHardest();
     }
-    totals_->setText(tr("这种玩法一共 %1 局、%2 架飞机").arg(summary_.games).arg(summary_.planes));
+    const QLocale locale;
+    totals_->setText(tr("这种玩法一共 %1 局、%2 架飞机").arg(locale.toString(summary_.games), locale.toString(summary_.planes)));
     showStatus();
     emit summaryShown();
 }

@@ -43,22 +43,25 @@ const QColor red{0xff, 0x00, 0x00};
 QString duration(qint64 ms)
 {
     const qint64 seconds = (ms + 500) / 1000;
-    return QStringLiteral("%1分%2秒").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    const QLocale locale;
+    return PracticeRecordWindow::tr("%1分%2秒")
+        .arg(locale.toString(seconds / 60))
+        .arg(locale.toString(seconds % 60).rightJustified(2, locale.zeroDigit().at(0)));
 }
 
 QString endingText(GameEnding ending)
 {
     switch (ending) {
     case GameEnding::Over:
-        return QStringLiteral("游戏结束");
+        return PracticeRecordWindow::tr("游戏结束");
     case GameEnding::NewGame:
-        return QStringLiteral("开了新的一局");
+        return PracticeRecordWindow::tr("开了新的一局");
     case GameEnding::Closed:
-        return QStringLiteral("关了游戏");
+        return PracticeRecordWindow::tr("关了游戏");
     case GameEnding::StillPlaying:
         break;
     }
-    return QStringLiteral("没有玩完");
+    return PracticeRecordWindow::tr("没有玩完");
 }
 
 void setRow(QTableWidget *table, int row, const QStringList &cells)
@@ -74,7 +77,7 @@ void setRow(QTableWidget *table, int row, const QStringList &cells)
 
 PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder &recorder)
     // No fixed size: it may be made as large as the screen.
-    : SecondaryWindow(mainWindow, QStringLiteral("练习记录"), {background, 10, QSize()})
+    : SecondaryWindow(mainWindow, tr("练习记录"), {background, 10, QSize()})
     , recorder_(recorder)
 {
     setObjectName(QStringLiteral("PracticeRecordWindow"));
@@ -82,14 +85,15 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     auto *layout = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
-    auto *modeLabel = new QLabel(QStringLiteral("玩法："));
-    top->addWidget(modeLabel);
+    modeLabel_ = new QLabel;
+    top->addWidget(modeLabel_);
     modeChooser_ = new QComboBox;
     modeChooser_->setObjectName(QStringLiteral("modeChooser"));
-    modeChooser_->setAccessibleName(QStringLiteral("玩法"));
-    modeLabel->setBuddy(modeChooser_);
+    modeLabel_->setBuddy(modeChooser_);
+    // The names change length with the language.
+    modeChooser_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const int mode : recordedModes())
-        modeChooser_->addItem(modeName(mode), mode);
+        modeChooser_->addItem(QString(), mode);
     top->addWidget(modeChooser_);
     playerChooser_ = new PracticePlayerChooser;
     top->addWidget(playerChooser_->label());
@@ -111,33 +115,33 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     layout->addWidget(statusLine_);
 
     pages_ = new QTabWidget;
-    pages_->addTab(makeRecentPage(), QStringLiteral("最近30局"));
-    pages_->addTab(makeDailyPage(), QStringLiteral("每天练习"));
-    pages_->addTab(makeHardestPage(), QStringLiteral("最难的题"));
+    pages_->addTab(makeRecentPage(), QString());
+    pages_->addTab(makeDailyPage(), QString());
+    pages_->addTab(makeHardestPage(), QString());
     masteryPage_ = new PracticeMasteryPage(recorder_);
-    pages_->addTab(masteryPage_, tr("掌握情况"));
+    pages_->addTab(masteryPage_, QString());
     layout->addWidget(pages_, 1);
 
     auto *bottom = new QHBoxLayout;
-    exportButton_ = new QPushButton(QStringLiteral("导出CSV…"));
+    exportButton_ = new QPushButton;
     exportButton_->setObjectName(QStringLiteral("exportButton"));
-    clearButton_ = new QPushButton(QStringLiteral("清除记录…"));
+    clearButton_ = new QPushButton;
     clearButton_->setObjectName(QStringLiteral("clearButton"));
     resultLine_ = new QLabel;
     resultLine_->setObjectName(QStringLiteral("resultLine"));
     resultLine_->setTextFormat(Qt::PlainText);
     resultLine_->setWordWrap(true);
-    detailsButton_ = new QPushButton(tr("详细信息"));
+    detailsButton_ = new QPushButton;
     detailsButton_->setObjectName(QStringLiteral("detailsButton"));
     detailsButton_->setCheckable(true);
     detailsButton_->hide();
-    auto *closeButton = new QPushButton(QStringLiteral("关闭"));
-    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton_ = new QPushButton;
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
     bottom->addWidget(exportButton_);
     bottom->addWidget(clearButton_);
     bottom->addWidget(resultLine_, 1);
     bottom->addWidget(detailsButton_);
-    bottom->addWidget(closeButton);
+    bottom->addWidget(closeButton_);
     layout->addLayout(bottom);
 
     // What SQLite or the file system said, for whoever helps the parent.
@@ -155,20 +159,20 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     connect(pages_, &QTabWidget::currentChanged, this, &PracticeRecordWindow::readShownPage);
     connect(exportButton_, &QPushButton::clicked, this, &PracticeRecordWindow::exportCsv);
     connect(clearButton_, &QPushButton::clicked, this, &PracticeRecordWindow::clearRecord);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 
     chooseExportFile = [this](const QString &suggested) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("导出CSV"), suggested,
-                                            QStringLiteral("CSV 文件 (*.csv)"));
+        return QFileDialog::getSaveFileName(this, tr("导出CSV"), suggested, tr("CSV 文件 (*.csv)"));
     };
     confirmClear = [this](const QString &question) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("清除记录"), question, QMessageBox::NoButton, this);
-        QPushButton *clear = box.addButton(QStringLiteral("清除"), QMessageBox::DestructiveRole);
-        box.setDefaultButton(box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole));
+        QMessageBox box(QMessageBox::Warning, tr("清除记录"), question, QMessageBox::NoButton, this);
+        QPushButton *clear = box.addButton(tr("清除"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(box.addButton(tr("取消"), QMessageBox::RejectRole));
         box.exec();
         return box.clickedButton() == clear;
     };
 
+    retranslate();
     // Wide enough for the grids of 掌握情况 two by two.
     resize(940, 640);
     setMinimumSize(520, 400);
@@ -180,6 +184,18 @@ PracticeRecordWindow::~PracticeRecordWindow()
         *exportStop_ = true;
     // Nothing of the recorder's thread may call back into a window gone.
     recorder_.waitForWrites();
+}
+
+void PracticeRecordWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The charts, the tables' cells and the messages are written afresh.
+        resultLine_->clear();
+        if (isVisible())
+            refresh();
+    }
+    SecondaryWindow::changeEvent(event);
 }
 
 void PracticeRecordWindow::open()
@@ -203,9 +219,22 @@ void PracticeRecordWindow::showMode(int mode)
         modeChooser_->setCurrentIndex(mode - 1);
 }
 
+void PracticeRecordWindow::keepChartTitlesWhole()
+{
+    // A chart narrower than its title cuts the title short: the window keeps
+    // wide enough for the titles, whose length changes with the language.
+    for (QChartView *view : {scoreView_, rightShareView_, dailyView_}) {
+        const QChart *chart = view->chart();
+        const int title = QFontMetrics(chart->titleFont()).horizontalAdvance(chart->title());
+        view->setMinimumWidth(qMax(200, title + 24));
+    }
+    setMinimumWidth(qMax(520, layout()->minimumSize().width()));
+}
+
 void PracticeRecordWindow::fillGames()
 {
     const auto &games = summary_.recentGames;
+    const QLocale locale;
     gamesTable_->clearContents();
     gamesTable_->setRowCount(static_cast<int>(games.size()));
     // Newest at the top.
@@ -213,9 +242,11 @@ void PracticeRecordWindow::fillGames()
     for (auto game = games.rbegin(); game != games.rend(); ++game, ++row) {
         const QDateTime startedAt = QDateTime::fromMSecsSinceEpoch(game->startedAt);
         setRow(gamesTable_, row,
-               {startedAt.toString(QStringLiteral("M月d日 HH:mm")), duration(game->durationMs),
-                QString::number(game->score), QString::number(game->rightAnswers), QString::number(game->wrongKeys),
-                QString::number(game->housesLost), game->finishedPlanes() == 0 ? tr("—") : QStringLiteral("%1%").arg(qRound(100 * game->rightShare())),
+               {locale.toString(startedAt, tr("M月d日 HH:mm", "the date and time a game started")),
+                duration(game->durationMs), locale.toString(game->score), locale.toString(game->rightAnswers),
+                locale.toString(game->wrongKeys), locale.toString(game->housesLost),
+                game->finishedPlanes() == 0 ? QStringLiteral("—")
+                                            : locale.toString(qRound(100 * game->rightShare())) + locale.percent(),
                 endingText(game->ending)});
     }
 }
@@ -224,17 +255,18 @@ void PracticeRecordWindow::fillHardest()
 {
     mostMissedTable_->clearContents();
     mostMissedTable_->setRowCount(static_cast<int>(summary_.mostMissed.size()));
+    const QLocale locale;
     int row = 0;
     for (const MissedSum &sum : summary_.mostMissed)
-        setRow(mostMissedTable_, row++, {sum.question, QString::number(sum.misses), QString::number(sum.asked)});
+        setRow(mostMissedTable_, row++, {sum.question, locale.toString(sum.misses), locale.toString(sum.asked)});
 
     slowestTable_->clearContents();
     slowestTable_->setRowCount(static_cast<int>(summary_.slowest.size()));
     row = 0;
     for (const SlowSum &sum : summary_.slowest)
         setRow(slowestTable_, row++,
-               {sum.question, QStringLiteral("%1秒").arg(static_cast<double>(sum.medianMs) / 1000.0, 0, 'f', 1),
-                QString::number(sum.answers)});
+               {sum.question, tr("%1秒").arg(locale.toString(static_cast<double>(sum.medianMs) / 1000.0, 'f', 1)),
+                locale.toString(sum.answers)});
 }
 
 void PracticeRecordWindow::showStatus()
@@ -288,17 +320,16 @@ QString PracticeRecordWindow::copiedRows() const
 
 void PracticeRecordWindow::clearRecord()
 {
-    const QString question =
-        QStringLiteral("要清除全部练习记录吗？\n\n所有玩法的 %1 局、%2 架飞机的记录都会删掉，不能恢复。"
-                       "排行榜不受影响。")
-            .arg(summary_.gamesOfAllModes)
-            .arg(summary_.planesOfAllModes);
+    const QLocale locale;
+    const QString question = tr("要清除全部练习记录吗？\n\n所有玩法的 %1 局、%2 架飞机的记录都会删掉，不能恢复。"
+                                "排行榜不受影响。")
+                                 .arg(locale.toString(summary_.gamesOfAllModes), locale.toString(summary_.planesOfAllModes));
     if (!confirmClear || !confirmClear(question))
         return;
     if (recorder_.clear())
-        resultLine_->setText(QStringLiteral("练习记录已经清除。"));
+        resultLine_->setText(tr("练习记录已经清除。"));
     else
-        resultLine_->setText(describe(recorder_.status()).isEmpty() ? QStringLiteral("没有清除：练习记录写不进去。")
+        resultLine_->setText(describe(recorder_.status()).isEmpty() ? tr("没有清除：练习记录写不进去。")
                                                                     : describe(recorder_.status()));
     refreshPlayers();
 }

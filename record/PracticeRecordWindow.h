@@ -13,6 +13,7 @@
 
 class QChartView;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QProgressDialog;
 class QPushButton;
@@ -84,9 +85,12 @@ signals:
     void exportFinished();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The captions, headers and buttons in the language now in use.
+    void retranslate();
     QWidget *makeRecentPage();
     QWidget *makeDailyPage();
     QWidget *makeHardestPage();
@@ -100,6 +104,7 @@ private:
     void showReading(int parts);
     void finishExport(const QString &file, CsvOutcome outcome, const QString &error, const QString &detail);
     void setDetails(const QString &detail);
+    void keepChartTitlesWhole();
     void fillGames();
     void fillHardest();
     void showStatus();
@@ -121,6 +126,7 @@ private:
     bool masteryAsked_ = false;
     std::shared_ptr<std::atomic<bool>> exportStop_;
 
+    QLabel *modeLabel_ = nullptr;
     QComboBox *modeChooser_ = nullptr;
     PracticePlayerChooser *playerChooser_ = nullptr;
     PracticeMasteryPage *masteryPage_ = nullptr;
@@ -131,10 +137,13 @@ private:
     QChartView *rightShareView_ = nullptr;
     QTableWidget *gamesTable_ = nullptr;
     QChartView *dailyView_ = nullptr;
+    QGroupBox *missedBox_ = nullptr;
+    QGroupBox *slowBox_ = nullptr;
     QTableWidget *mostMissedTable_ = nullptr;
     QTableWidget *slowestTable_ = nullptr;
     QPushButton *exportButton_ = nullptr;
     QPushButton *clearButton_ = nullptr;
+    QPushButton *closeButton_ = nullptr;
     QLabel *resultLine_ = nullptr;
     QPushButton *detailsButton_ = nullptr;
     QLabel *details_ = nullptr;

@@ -335,7 +335,7 @@ void PracticeRecorder::exportLater(const QString &file, CsvWriter write, CsvDone
         worker.openForReading();
         if (isGameFile(file, worker.database->status().file)) {
             done(CsvOutcome::Failed,
-                 QCoreApplication::translate("PracticeRecorder", "没有导出：这是游戏自己的文件，请换一个文件名。"),
+                 QCoreApplication::translate("pelorin::PracticeRecorder", "没有导出：这是游戏自己的文件，请换一个文件名。"),
                  QString());
             return;
         }

@@ -7,19 +7,27 @@
 #include "settings/Folders.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPalette>
+
+#include <algorithm>
 
 namespace pelorin {
 
 namespace {
 
-const QString congratulation = QStringLiteral("恭喜恭喜!您上榜了。您的大名:");
-const QString listTitle = QStringLiteral("排行榜");
-const QString readFailed = QStringLiteral("排行榜读取失败。");
-const QString saveFailed = QStringLiteral("保存失败，名字没有记上。");
-const QString readOnly = QStringLiteral("排行榜只能看，名字不能保存。");
+// Translated when shown, so that a new language can show them again.
+const char *const congratulation = QT_TRANSLATE_NOOP("pelorin::HighScoreWindow", "恭喜恭喜!您上榜了。您的大名:");
+const char *const listTitle = QT_TRANSLATE_NOOP("pelorin::HighScoreWindow", "排行榜");
+const char *const readFailed = QT_TRANSLATE_NOOP("pelorin::HighScoreWindow", "排行榜读取失败。");
+const char *const saveFailed = QT_TRANSLATE_NOOP("pelorin::HighScoreWindow", "保存失败，名字没有记上。");
+const char *const readOnly = QT_TRANSLATE_NOOP("pelorin::HighScoreWindow", "排行榜只能看，名字不能保存。");
+const char *const writeProtected = QT_TRANSLATE_NOOP("pelorin::HighScoreWindow", "排行榜文件设成了只读，名字不会保存。");
+const char *const overtaken =
+    QT_TRANSLATE_NOOP("pelorin::HighScoreWindow", "刚才有人存了更高的分数，您的分数没能留在排行榜上。");
 
 constexpr int rowY(int i) { return 80 + 24 * i; }
+constexpr int titleHeight = 25;
 
 void setWhiteBackground(QWidget *widget)
 {
@@ -45,7 +53,7 @@ QLabel *copyOf(const QLabel *original, QWidget *parent)
 } // namespace
 
 HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> playChime)
-    : SecondaryWindow(mainWindow, listTitle, {Qt::white, 9, QSize(312, 339)})
+    : SecondaryWindow(mainWindow, tr(listTitle), {Qt::white, 9, QSize(312, 339)})
     , listFolder(pelorin::listFolder(QCoreApplication::applicationDirPath()))
     , playChime_(std::move(playChime))
     , list_(HighScoreList::fresh())
@@ -55,9 +63,9 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
     saveRetry_.setInterval(20);
     connect(&saveRetry_, &QTimer::timeout, this, &HighScoreWindow::saveName);
 
-    titleLabel_ = new QLabel(congratulation, this);
+    titleLabel_ = new QLabel(this);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
-    titleLabel_->setGeometry(24, 16, 217, 25);
+    titleLabel_->setGeometry(24, 16, 217, titleHeight);
     titleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     titleLabel_->setFont(GameFonts::secondaryWindowFont(9, true));
     QPalette red = titleLabel_->palette();
@@ -74,7 +82,7 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
     nameEdit_->installEventFilter(this);
     connect(nameEdit_, &QLineEdit::returnPressed, this, [this] { nameKeyPress(13); });
 
-    okButton_ = new QPushButton(QStringLiteral("确认"), this);
+    okButton_ = new QPushButton(tr("确认"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setGeometry(248, 40, 41, 25);
     okButton_->setAutoDefault(false);
@@ -92,6 +100,25 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
         setWhiteBackground(label);
     }
     titleLabel_->setTextFormat(Qt::PlainText);
+    titleLabel_->setWordWrap(true);
+    setTitle(congratulation);
+}
+
+void HighScoreWindow::setTitle(const char *title)
+{
+    title_ = title;
+    titleLabel_->setText(tr(title));
+    titleLabel_->resize(titleLabel_->width(), std::max(titleHeight, titleLabel_->heightForWidth(titleLabel_->width())));
+}
+
+void HighScoreWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(tr(listTitle));
+        okButton_->setText(tr("确认"));
+        setTitle(title_);
+    }
+    SecondaryWindow::changeEvent(event);
 }
 
 void HighScoreWindow::open()
@@ -123,7 +150,7 @@ bool HighScoreWindow::eventFilter(QObject *watched, QEvent *event)
 
 void HighScoreWindow::restoreLaidOutState()
 {
-    titleLabel_->setText(congratulation);
+    setTitle(congratulation);
     nameEdit_->clear();
     nameEdit_->setVisible(true);
     okButton_->setVisible(true);
@@ -156,7 +183,7 @@ void HighScoreWindow::load()
         if (newRank_ < 0) {
             nameEdit_->setVisible(false);
             okButton_->setVisible(false);
-            titleLabel_->setText(listTitle);
+            setTitle(listTitle);
         }
         break;
     case LoadedHighScores::Outcome::Created:
@@ -173,7 +200,7 @@ void HighScoreWindow::load()
         rowsShown = loaded.anythingRead;
         nameEdit_->setVisible(false);
         okButton_->setVisible(false);
-        titleLabel_->setText(readFailed);
+        setTitle(readFailed);
         break;
     case LoadedHighScores::Outcome::ReadOnly:
     case LoadedHighScores::Outcome::WriteProtected:
@@ -183,9 +210,7 @@ void HighScoreWindow::load()
         newRank_ = -1;
         nameEdit_->setVisible(false);
         okButton_->setVisible(false);
-        titleLabel_->setText(loaded.outcome == LoadedHighScores::Outcome::ReadOnly
-                                 ? readOnly
-                                 : tr("排行榜文件设成了只读，名字不会保存。"));
+        setTitle(loaded.outcome == LoadedHighScores::Outcome::ReadOnly ? readOnly : writeProtected);
         break;
     }
 
@@ -206,12 +231,12 @@ void HighScoreWindow::showRows(bool shown)
     }
 }
 
-void HighScoreWindow::hideNameEntry(const QString &title)
+void HighScoreWindow::hideNameEntry(const char *title)
 {
     newRank_ = -1;
     nameEdit_->setVisible(false);
     okButton_->setVisible(false);
-    titleLabel_->setText(title);
+    setTitle(title);
 }
 
 void HighScoreWindow::nameKeyPress(int key)
@@ -241,7 +266,7 @@ void HighScoreWindow::saveName()
     case SavedEntry::Outcome::NoLongerQualifies:
         list_ = saved.list;
         showRows(true);
-        hideNameEntry(tr("刚才有人存了更高的分数，您的分数没能留在排行榜上。"));
+        hideNameEntry(overtaken);
         return;
     case SavedEntry::Outcome::ReadOnly:
         list_ = saved.list;
@@ -259,7 +284,7 @@ void HighScoreWindow::saveName()
     case SavedEntry::Outcome::Unreadable:
     case SavedEntry::Outcome::Failed:
         // The window stays open with the name, so it can be tried again.
-        titleLabel_->setText(saveFailed);
+        setTitle(saveFailed);
         return;
     }
 }

@@ -58,7 +58,13 @@ public:
     const HighScoreList &list() const { return list_; }
     int newRank() const { return newRank_; }
 
+    // The title line, by its source text, kept for a change of language. A
+    // title longer than a line takes the room below it, which the name box
+    // leaves free whenever such a title is shown.
+    void setTitle(const char *title);
+
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -66,11 +72,12 @@ private:
     void restoreLaidOutState();
     void createRows();
     void showRows(bool shown);
-    void hideNameEntry(const QString &title);
+    void hideNameEntry(const char *title);
     void saveName();
 
     std::function<void()> playChime_;
 
+    const char *title_ = nullptr;
     QLabel *titleLabel_;
     QLineEdit *nameEdit_;
     QPushButton *okButton_;

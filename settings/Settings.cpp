@@ -17,6 +17,8 @@ namespace {
 
 const QString sizeKey = QStringLiteral("window/size");
 const QString inAWindowKey = QStringLiteral("window/sizeInAWindow");
+const QString languageKey = QStringLiteral("settings/language");
+const QString soundKey = QStringLiteral("settings/sound");
 const QString playerKey = QStringLiteral("players/picked");
 const QString playerNameKey = QStringLiteral("players/pickedName");
 
@@ -109,6 +111,26 @@ QString Settings::windowSizeInAWindow() const
 Settings::SaveOutcome Settings::setWindowSize(const QString &size, const QString &inAWindow)
 {
     return save({{sizeKey, size}, {inAWindowKey, inAWindow}});
+}
+
+QString Settings::language() const
+{
+    return values_.value(languageKey);
+}
+
+Settings::SaveOutcome Settings::setLanguage(const QString &name)
+{
+    return save({{languageKey, name}});
+}
+
+bool Settings::soundOn() const
+{
+    return values_.value(soundKey) != QLatin1String("false");
+}
+
+Settings::SaveOutcome Settings::setSoundOn(bool on)
+{
+    return save({{soundKey, on ? QStringLiteral("true") : QStringLiteral("false")}});
 }
 
 qint64 Settings::player() const

@@ -37,6 +37,16 @@ public:
     QString windowSizeInAWindow() const;
     SaveOutcome setWindowSize(const QString &size, const QString &inAWindow);
 
+    // The language picked in the menu "设置", by the name the languages give
+    // it; empty when not set. A name no language has is the caller's default.
+    QString language() const;
+    SaveOutcome setLanguage(const QString &name);
+    // The menu's "声音": on unless the file says "false". QSettings would read
+    // any word but "false" and "0" as true; here anything but "true" and
+    // "false" is the default.
+    bool soundOn() const;
+    SaveOutcome setSoundOn(bool on);
+
     // The player picked, by their row in the practice record, and their name
     // as it was then, for the title before the record is read; 0 and empty
     // when nobody is picked.

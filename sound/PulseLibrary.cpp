@@ -49,7 +49,7 @@ const PulseLibrary *PulseLibrary::load(const char *fileName)
         place->second = open(fileName);
         if (!place->second) {
             qWarning().noquote() << QCoreApplication::translate(
-                "SoundOutput", "没有声音：找不到声音库 %1。装上它（Debian 软件包 libpulse0）再启动游戏，就有声音了。")
+                "pelorin::SoundOutput", "没有声音：找不到声音库 %1。装上它（Debian 软件包 libpulse0）再启动游戏，就有声音了。")
                                         .arg(QString::fromLocal8Bit(fileName));
         }
     }

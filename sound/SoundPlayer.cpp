@@ -20,6 +20,9 @@ int tagOf(Sound sound)
 
 void SoundPlayer::play(Sound sound)
 {
+    if (muted_)
+        return;
+    used_ = true;
     // The bytes are taken from the asset on every play; the output keeps its
     // own reference to them for as long as they can be playing.
     const std::optional<WaveData> wave = parseWave(Assets::sound(sound));
@@ -32,7 +35,18 @@ void SoundPlayer::play(Sound sound)
 
 void SoundPlayer::prepare()
 {
+    if (muted_)
+        return;
+    used_ = true;
     output_.connect();
+}
+
+void SoundPlayer::setMuted(bool muted)
+{
+    // Stopped only once used: a player muted from the start never wakes the output.
+    if (muted && !muted_ && used_)
+        output_.stop();
+    muted_ = muted;
 }
 
 std::optional<Sound> SoundPlayer::playingSound() const

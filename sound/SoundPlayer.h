@@ -22,11 +22,18 @@ public:
     // call this once it is on screen so that the first sound does not wait.
     void prepare();
 
+    // Muted, the player plays nothing and connects to no server; what plays
+    // stops. Unmuted, it connects again for the next sound.
+    void setMuted(bool muted);
+    bool muted() const { return muted_; }
+
     // The sound the server is playing for us, if any.
     std::optional<Sound> playingSound() const;
 
 private:
     SoundOutput output_;
+    bool muted_ = false;
+    bool used_ = false;
 };
 
 } // namespace pelorin

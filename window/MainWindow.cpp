@@ -13,6 +13,7 @@
 #include "KeyCodes.h"
 #include "PauseOverlay.h"
 #include "playfield/PracticePanel.h"
+#include "SettingsMenu.h"
 #include "playfield/PictureBox.h"
 #include "zoom/FixedWindowSize.h"
 #include "zoom/WindowZoom.h"
@@ -105,21 +106,21 @@ void MainWindow::createMenu()
         menuFont.setFamily(GameFonts::chineseFamily());
     menuBar()->setFont(menuFont);
 
-    startMenu_ = menuBar()->addMenu(QStringLiteral("开始"));
+    startMenu_ = menuBar()->addMenu(QString());
     startMenu_->setObjectName(QStringLiteral("startMenu"));
     for (const Mode &each : modes) {
         const int mode = each.number;
-        QAction *item = startMenu_->addAction(QCoreApplication::translate("Modes", each.name));
+        QAction *item = startMenu_->addAction(QString());
         item->setObjectName(QStringLiteral("modeAction%1").arg(mode));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, mode] { pickMode(mode); });
         elements_.modeActions[mode] = item;
     }
     startMenu_->addSeparator();
-    practiceRoundAction_ = startMenu_->addAction(tr("练难题"));
+    practiceRoundAction_ = startMenu_->addAction(QString());
     practiceRoundAction_->setObjectName(QStringLiteral("practiceRoundAction"));
     connect(practiceRoundAction_, &QAction::triggered, this, &MainWindow::startPracticeRound);
-    pauseAction_ = startMenu_->addAction(QStringLiteral("暂停"));
+    pauseAction_ = startMenu_->addAction(QString());
     pauseAction_->setObjectName(QStringLiteral("pauseAction"));
     pauseAction_->setCheckable(true);
     pauseAction_->setEnabled(false);
@@ -127,9 +128,9 @@ void MainWindow::createMenu()
     windowZoom_ = new WindowZoom(this, zoomFrame_);
     windowZoom_->addMenu(menuBar(), menuFont);
 
-    recordMenu_ = menuBar()->addMenu(QStringLiteral("记录"));
+    recordMenu_ = menuBar()->addMenu(QString());
     recordMenu_->setObjectName(QStringLiteral("recordMenu"));
-    practiceRecordAction_ = recordMenu_->addAction(QStringLiteral("练习记录"));
+    practiceRecordAction_ = recordMenu_->addAction(QString());
     practiceRecordAction_->setObjectName(QStringLiteral("practiceRecordAction"));
     recordMenu_->setFont(menuFont);
     connect(practiceRecordAction_, &QAction::triggered, this, &MainWindow::openPracticeRecord);
@@ -137,13 +138,34 @@ void MainWindow::createMenu()
     playersMenu_ = new PlayersMenu(menuBar(), [this] { return practiceRecord_.record(); }, this);
     connect(playersMenu_, &PlayersMenu::playerChanged, this, &MainWindow::showPlayer);
 
-    helpMenu_ = menuBar()->addMenu(QStringLiteral("帮助"));
+    settingsMenu_ = new SettingsMenu(this, menuBar(), menuFont);
+    view_.soundPlayer().setMuted(!settingsMenu_->soundOn());
+    connect(settingsMenu_, &SettingsMenu::soundSwitched, this, [this](bool on) { view_.soundPlayer().setMuted(!on); });
+
+    helpMenu_ = menuBar()->addMenu(QString());
     helpMenu_->setObjectName(QStringLiteral("helpMenu"));
-    howToPlayAction_ = helpMenu_->addAction(QStringLiteral("玩法"));
+    howToPlayAction_ = helpMenu_->addAction(QString());
     howToPlayAction_->setObjectName(QStringLiteral("howToPlayAction"));
     startMenu_->setFont(menuFont);
     helpMenu_->setFont(menuFont);
     connect(howToPlayAction_, &QAction::triggered, this, &MainWindow::openHowToPlay);
+    retranslate();
+}
+
+void MainWindow::retranslate()
+{
+    startMenu_->setTitle(tr("开始"));
+    for (const Mode &each : modes)
+        elements_.modeActions[each.number]->setText(QCoreApplication::translate("Modes", each.name));
+    practiceRoundAction_->setText(tr("练难题"));
+    pauseAction_->setText(tr("暂停"));
+    windowZoom_->retranslate();
+    recordMenu_->setTitle(tr("记录"));
+    practiceRecordAction_->setText(tr("练习记录"));
+    playersMenu_->retranslate();
+    settingsMenu_->retranslate();
+    helpMenu_->setTitle(tr("帮助"));
+    howToPlayAction_->setText(tr("玩法"));
 }
 
 void MainWindow::load()
@@ -283,6 +305,8 @@ bool MainWindow::handleKeyWhilePaused(const QKeyEvent &key)
 
 void MainWindow::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     // Another program's window, a minimised window, a locked screen or the
     // how-to-play window: whatever takes the player away pauses the game.
     if ((event->type() == QEvent::ActivationChange && !isActiveWindow())

@@ -24,6 +24,7 @@ class HowToPlayWindow;
 class PauseOverlay;
 class PracticePanel;
 class PlayersMenu;
+class SettingsMenu;
 class WindowZoom;
 class ZoomFrame;
 class PracticeRecorder;
@@ -66,6 +67,7 @@ public:
     HighScoreWindow &highScoreWindow();
     HowToPlayWindow &helpWindow();
     WindowZoom &windowZoom() { return *windowZoom_; }
+    SettingsMenu &settingsMenu() { return *settingsMenu_; }
     const ScaledLayout &scaledLayout() const { return layout_; }
     // These two load the record's library if need be; the tests link it.
     PracticeRecordWindow &practiceRecordWindow();
@@ -85,6 +87,8 @@ protected:
 private:
     void createElements();
     void createMenu();
+    // Every caption of the menus, in the language now in use.
+    void retranslate();
     void load();
     void previewKeysOf(QWidget *widget);
     void showHighScores(int mode, std::int32_t newScore);
@@ -113,6 +117,7 @@ private:
     QMenu *recordMenu_ = nullptr;
     QAction *practiceRecordAction_ = nullptr;
     PlayersMenu *playersMenu_ = nullptr;
+    SettingsMenu *settingsMenu_ = nullptr;
     QMenu *helpMenu_ = nullptr;
     QAction *howToPlayAction_ = nullptr;
     QAction *practiceRoundAction_ = nullptr;

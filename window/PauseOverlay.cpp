@@ -13,19 +13,21 @@ namespace pelorin {
 
 namespace {
 
-const QString pausedText = QStringLiteral("暂停");
-const QString resumeHint = QStringLiteral("按任意键继续");
-
 const QColor panelColour{0xff, 0xff, 0xc0};
 const QColor borderColour{0x00, 0x00, 0xc0};
 const QColor titleColour{0xff, 0x60, 0x00};
 const QColor hintColour{0x00, 0x00, 0xc0};
 
-QFont fontOfHeight(const QFont &base, qreal pixels, bool bold)
+// At most the given height, and smaller where a longer language needs it.
+QFont fontFitting(const QFont &base, qreal pixels, bool bold, const QString &text, qreal width)
 {
     QFont font = base;
-    font.setPixelSize(qMax(1, qRound(pixels)));
     font.setBold(bold);
+    for (int size = qMax(1, qRound(pixels)); size > 1; --size) {
+        font.setPixelSize(size);
+        if (QFontMetricsF(font).horizontalAdvance(text) <= width)
+            break;
+    }
     return font;
 }
 
@@ -57,11 +59,14 @@ void PauseOverlay::paintEvent(QPaintEvent *)
     painter.drawPath(shape);
 
     const QFont base = GameFonts::windowFont();
-    painter.setFont(fontOfHeight(base, 60 * unit, true));
+    const qreal textWidth = placed.width() - 24 * unit;
+    const QString pausedText = tr("暂停");
+    painter.setFont(fontFitting(base, 60 * unit, true, pausedText, textWidth));
     painter.setPen(titleColour);
     painter.drawText(placed.adjusted(0, 14 * unit, 0, -60 * unit), Qt::AlignCenter, pausedText);
 
-    painter.setFont(fontOfHeight(base, 24 * unit, false));
+    const QString resumeHint = tr("按任意键继续");
+    painter.setFont(fontFitting(base, 24 * unit, false, resumeHint, textWidth));
     painter.setPen(hintColour);
     painter.drawText(placed.adjusted(0, 90 * unit, 0, -14 * unit), Qt::AlignCenter, resumeHint);
 }

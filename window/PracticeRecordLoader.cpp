@@ -17,7 +17,7 @@ namespace {
 
 QString notRecorded()
 {
-    return QCoreApplication::translate("PracticeRecordLoader",
+    return QCoreApplication::translate("pelorin::PracticeRecordLoader",
                                        "练习记录用不了：游戏缺少它的一个文件（%1）。游戏照常可以玩，只是不记录。"
                                        "重新安装游戏可以解决。")
         .arg(QString::fromLatin1(practiceRecordLibraryName));
@@ -147,7 +147,7 @@ void PracticeRecordLoader::openWindow(QWidget *mainWindow)
     if (PracticeRecord *loaded = record())
         loaded->openWindow(mainWindow);
     else
-        QMessageBox::warning(mainWindow, QCoreApplication::translate("PracticeRecordLoader", "练习记录"), notRecorded());
+        QMessageBox::warning(mainWindow, QCoreApplication::translate("pelorin::PracticeRecordLoader", "练习记录"), notRecorded());
 }
 
 } // namespace pelorin

@@ -3,6 +3,8 @@
 
 #include "WindowSize.h"
 
+#include <QCoreApplication>
+
 namespace pelorin::WindowSizes {
 
 double zoomOf(WindowSize size)
@@ -23,13 +25,13 @@ QString captionOf(WindowSize size)
 {
     switch (size) {
     case WindowSize::Standard:
-        return QStringLiteral("标准大小");
+        return QCoreApplication::translate("pelorin::WindowSizes", "标准大小");
     case WindowSize::OneAndAHalf:
-        return QStringLiteral("1.5倍大小");
+        return QCoreApplication::translate("pelorin::WindowSizes", "1.5倍大小");
     case WindowSize::Double:
-        return QStringLiteral("2倍大小");
+        return QCoreApplication::translate("pelorin::WindowSizes", "2倍大小");
     case WindowSize::FullScreen:
-        return QStringLiteral("全屏");
+        return QCoreApplication::translate("pelorin::WindowSizes", "全屏");
     }
     return {};
 }

@@ -45,7 +45,8 @@ WindowZoom::WindowZoom(QMainWindow *window, ZoomFrame *frame)
 
 QMenu *WindowZoom::addMenu(QMenuBar *menuBar, const QFont &font)
 {
-    QMenu *menu = menuBar->addMenu(QStringLiteral("视图"));
+    QMenu *menu = menuBar->addMenu(tr("视图"));
+    menu_ = menu;
     menu->setObjectName(QStringLiteral("viewMenu"));
     menu->setFont(font);
     group_ = new QActionGroup(menu);
@@ -65,6 +66,15 @@ QMenu *WindowZoom::addMenu(QMenuBar *menuBar, const QFont &font)
     action(current_)->setChecked(true);
     connect(menu, &QMenu::aboutToShow, this, &WindowZoom::enableWhatFits);
     return menu;
+}
+
+void WindowZoom::retranslate()
+{
+    if (!menu_)
+        return;
+    menu_->setTitle(tr("视图"));
+    for (WindowSize size : WindowSizes::all)
+        action(size)->setText(WindowSizes::captionOf(size));
 }
 
 void WindowZoom::restoreRememberedSize()
@@ -182,7 +192,7 @@ void WindowZoom::remember()
     if (WindowSizeSetting{current_, inAWindow_}.save())
         return;
     auto *box = new QMessageBox(QMessageBox::Warning, window_->windowTitle(),
-                                QStringLiteral("窗口大小没能记下来，下次打开时还是原来的大小。"), QMessageBox::Ok,
+                                tr("窗口大小没能记下来，下次打开时还是原来的大小。"), QMessageBox::Ok,
                                 window_);
     box->setObjectName(QStringLiteral("windowSizeNotSaved"));
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -34,6 +34,8 @@ public:
 
     // Appends the "视图" menu to the menu bar.
     QMenu *addMenu(QMenuBar *menuBar, const QFont &font);
+    // The menu's captions in the language now in use.
+    void retranslate();
 
     // The size picked last, or the largest window size that fits the screen
     // if that one does not; the standard size on the first run.
@@ -65,6 +67,7 @@ private:
 
     QMainWindow *window_;
     ZoomFrame *frame_;
+    QMenu *menu_ = nullptr;
     QActionGroup *group_ = nullptr;
     std::array<QAction *, WindowSizes::all.size()> actions_{};
     WindowSize current_ = WindowSize::Standard;

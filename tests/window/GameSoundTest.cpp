@@ -9,6 +9,12 @@
 
 #include "scores/HighScoreWindow.h"
 #include "PrivateSoundServer.h"
+#include "ScratchConfigFolder.h"
+#include "window/SettingsMenu.h"
+
+#include <QAction>
+#include <QDir>
+#include <QProcess>
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -25,8 +31,11 @@ private slots:
     void cleanup();
     void topTenChimeReplacesTheCrash();
     void gameGoesOnWhileTheServerIsStopped();
+    void soundOffPlaysNothingAndConnectsNowhere();
 
 private:
+    // The sound setting is switched here: never in the player's own file.
+    ScratchConfigFolder config_;
     PrivateSoundServer server_;
     QTemporaryDir lists_;
     MainWindow *window_ = nullptr;
@@ -37,6 +46,8 @@ void GameSoundTest::initTestCase()
     if (!PrivateSoundServer::installed())
         QSKIP("PulseAudio is not installed");
     QVERIFY(server_.start());
+    // The settings file as the game names it, in the scratch folder.
+    QCoreApplication::setApplicationName(QStringLiteral("pelorin"));
     qputenv("PULSE_SERVER", server_.address());
 }
 
@@ -133,6 +144,61 @@ void GameSoundTest::gameGoesOnWhileTheServerIsStopped()
           ticksWhileStopped, games, longestGap);
     QVERIFY2(!release.released(), "the game waited on the stopped server");
     QVERIFY(ticksWhileStopped > 0);
+}
+
+namespace {
+
+// The clients connected to the server, ourselves (pactl) included.
+int clientsOf(const PrivateSoundServer &server)
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("--server=") + QString::fromLocal8Bit(server.address()),
+                                          QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("clients")});
+    if (!pactl.waitForFinished(3000))
+        return -1;
+    return int(pactl.readAllStandardOutput().trimmed().split('\n').size());
+}
+
+} // namespace
+
+void GameSoundTest::soundOffPlaysNothingAndConnectsNowhere()
+{
+    delete window_;
+    window_ = nullptr;
+    const int alone = clientsOf(server_);
+    QVERIFY(alone > 0);
+
+    // Remembered off: a game with its sounds opens no connection at all.
+    QDir().mkpath(config_.path() + QStringLiteral("/pelorin"));
+    QFile settings(config_.path() + QStringLiteral("/pelorin/pelorin.conf"));
+    QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write("[settings]\nsound=false\n");
+    settings.close();
+    window_ = new MainWindow;
+    window_->highScoreWindow().listFolder = lists_.path();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    QVERIFY(!window_->settingsMenu().soundAction()->isChecked());
+    window_->pickMode(2);
+    window_->view().playSound(Sound::Crash);
+    window_->view().showHighScores(2, 0);
+    QTest::qWait(1500);
+    QCOMPARE(server_.streamsPlaying(), 0);
+    QCOMPARE(clientsOf(server_), alone);
+
+    // Switched on from the menu: the next sound plays.
+    window_->highScoreWindow().close();
+    window_->settingsMenu().soundAction()->trigger();
+    window_->view().playSound(Sound::Crash);
+    QTRY_COMPARE_WITH_TIMEOUT(server_.streamsPlaying(), 1, 3000);
+    QVERIFY(clientsOf(server_) > alone);
+
+    // And off again: what plays stops.
+    window_->settingsMenu().soundAction()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(server_.streamsPlaying(), 0, 3000);
+    window_->view().playSound(Sound::RightAnswer);
+    QTest::qWait(500);
+    QCOMPARE(server_.streamsPlaying(), 0);
 }
 
 QTEST_MAIN(GameSoundTest)

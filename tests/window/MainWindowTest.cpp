@@ -196,12 +196,13 @@ void MainWindowTest::planeAndMissileWaitHidden()
 void MainWindowTest::menuOffersTheModesUnchecked()
 {
     const QList<QAction *> menus = window->menuBar()->actions();
-    QCOMPARE(menus.size(), 5);
+    QCOMPARE(menus.size(), 6);
     QCOMPARE(menus[0]->text(), QStringLiteral("开始"));
     QCOMPARE(menus[1]->text(), QStringLiteral("视图"));
     QCOMPARE(menus[2]->text(), QStringLiteral("记录"));
     QCOMPARE(menus[3]->text(), QStringLiteral("玩家"));
-    QCOMPARE(menus[4]->text(), QStringLiteral("帮助"));
+    QCOMPARE(menus[4]->text(), QStringLiteral("设置"));
+    QCOMPARE(menus[5]->text(), QStringLiteral("帮助"));
     // No player added: the title is the game's own.
     QCOMPARE(window->windowTitle(), QStringLiteral("Pelorin"));
 
@@ -235,7 +236,16 @@ void MainWindowTest::menuOffersTheModesUnchecked()
     QCOMPARE(players[1]->text(), QStringLiteral("管理玩家…"));
     QVERIFY(!players[1]->isEnabled());
     QVERIFY(!window->practiceRecordLoaded());
-    const QList<QAction *> help = menus[4]->menu()->actions();
+    const QList<QAction *> settings = menus[4]->menu()->actions();
+    QCOMPARE(settings.size(), 2);
+    QCOMPARE(settings[0]->text(), QStringLiteral("声音"));
+    QVERIFY(settings[0]->isCheckable());
+    QCOMPARE(settings[1]->text(), QStringLiteral("语言"));
+    QStringList languages;
+    for (QAction *item : settings[1]->menu()->actions())
+        languages << item->text();
+    QCOMPARE(languages, (QStringList{"跟随系统", "", "简体中文", "繁體中文", "English"}));
+    const QList<QAction *> help = menus[5]->menu()->actions();
     QCOMPARE(help.size(), 1);
     QCOMPARE(help[0]->text(), QStringLiteral("玩法"));
 }

@@ -1,0 +1,726 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>Modes</name>
+    <message>
+        <source>演示</source>
+        <translation>示範</translation>
+    </message>
+    <message>
+        <source>10以内加法</source>
+        <translation>10以內加法</translation>
+    </message>
+    <message>
+        <source>10以内减法</source>
+        <translation>10以內減法</translation>
+    </message>
+    <message>
+        <source>20以内加法</source>
+        <translation>20以內加法</translation>
+    </message>
+    <message>
+        <source>20以内减法</source>
+        <translation>20以內減法</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::CommandLine</name>
+    <message>
+        <source>显示本帮助，然后退出。</source>
+        <translation>顯示本說明，然後結束。</translation>
+    </message>
+    <message>
+        <source>显示版本号，然后退出。</source>
+        <translation>顯示版本號，然後結束。</translation>
+    </message>
+    <message>
+        <source>Pelorin 口算打飞机：给小朋友练口算的游戏。飞机带着算式飞过十二座房子，
+打出得数就能把飞机打下来。不带选项运行就开始游戏。说明书：man 6 pelorin</source>
+        <translation>Pelorin 心算打飛機：給小朋友練心算的遊戲。飛機帶著算式飛過十二棟房子，
+打出答案就能把飛機打下來。不帶選項執行就開始遊戲。說明書：man 6 pelorin</translation>
+    </message>
+    <message>
+        <source>多余的参数“%1”。</source>
+        <translation>多餘的參數「%1」。</translation>
+    </message>
+    <message>
+        <source>“pelorin --help”列出可用的选项。</source>
+        <translation>「pelorin --help」列出可用的選項。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::HighScoreWindow</name>
+    <message>
+        <source>恭喜恭喜!您上榜了。您的大名:</source>
+        <translation>恭喜恭喜!您上榜了。您的大名:</translation>
+    </message>
+    <message>
+        <source>排行榜</source>
+        <translation>排行榜</translation>
+    </message>
+    <message>
+        <source>排行榜读取失败。</source>
+        <translation>排行榜讀取失敗。</translation>
+    </message>
+    <message>
+        <source>保存失败，名字没有记上。</source>
+        <translation>儲存失敗，名字沒有記上。</translation>
+    </message>
+    <message>
+        <source>排行榜只能看，名字不能保存。</source>
+        <translation>排行榜只能看，名字不能儲存。</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>排行榜文件设成了只读，名字不会保存。</source>
+        <translation>排行榜檔案設成了唯讀，名字不會儲存。</translation>
+    </message>
+    <message>
+        <source>刚才有人存了更高的分数，您的分数没能留在排行榜上。</source>
+        <translation>剛才有人存了更高的分數，您的分數沒能留在排行榜上。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::HowToPlayWindow</name>
+    <message>
+        <source>游戏目的：帮助儿童提高口算能力。</source>
+        <translation>遊戲目的：幫助兒童提高心算能力。</translation>
+    </message>
+    <message>
+        <source>玩法：在“开始”菜单里选一种玩法。每架飞机带着一道算式飞来，用数字键打出得数。答对了，导弹就飞上去把飞机打下来；答得越早，得分越多，太晚还会扣分。打错一个键就算答错，会丢掉一个小球，一共有五个小球。没人回答的飞机会撞毁一座房子。房子全被撞毁，或者五个小球都丢了，游戏就结束。每答对一题，飞机就飞得更快。每架飞机只能答对一次，新飞机来了要重新打得数；飞机撞了房子以后，要等下一架飞机来了再答。要休息一下，就按Pause键或者选“开始”菜单里的“暂停”，按任意键继续。在“视图”菜单里可以把窗口放大；按F11键全屏，再按一次回到原来的大小。</source>
+        <translation>玩法：在「開始」選單裡選一種玩法。每架飛機帶著一道算式飛來，用數字鍵打出答案。答對了，飛彈就飛上去把飛機打下來；答得越早，得分越多，太晚還會扣分。打錯一個鍵就算答錯，會丟掉一顆小球，一共有五顆小球。沒人回答的飛機會撞毀一棟房子。房子全被撞毀，或者五顆小球都丟了，遊戲就結束。每答對一題，飛機就飛得更快。每架飛機只能答對一次，新飛機來了要重新打答案；飛機撞了房子以後，要等下一架飛機來了再答。要休息一下，就按Pause鍵或者選「開始」選單裡的「暫停」，按任意鍵繼續。在「檢視」選單裡可以把視窗放大；按F11鍵全螢幕，再按一次回到原來的大小。</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>玩法</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::MainWindow</name>
+    <message>
+        <source>开始</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>紀錄</translation>
+    </message>
+    <message>
+        <source>练习记录</source>
+        <translation>練習紀錄</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>玩法</translation>
+    </message>
+    <message>
+        <source>Pelorin - %1</source>
+        <translation>Pelorin - %1</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::ManagePlayersDialog</name>
+    <message>
+        <source>练习记录现在打不开，没有保存。</source>
+        <translation>練習紀錄現在打不開，沒有儲存。</translation>
+    </message>
+    <message>
+        <source>管理玩家</source>
+        <translation>管理玩家</translation>
+    </message>
+    <message>
+        <source>删除玩家</source>
+        <translation>刪除玩家</translation>
+    </message>
+    <message>
+        <source>改名…</source>
+        <translation>改名…</translation>
+    </message>
+    <message>
+        <source>删除…</source>
+        <translation>刪除…</translation>
+    </message>
+    <message>
+        <source>%1 秒内</source>
+        <translation>%1 秒內</translation>
+    </message>
+    <message>
+        <source>答对多快算熟练：</source>
+        <translation>答對多快算熟練：</translation>
+    </message>
+    <message>
+        <source>练难题出的题：</source>
+        <translation>練難題出的題：</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>至少要选一种题。</source>
+        <translation>至少要選一種題。</translation>
+    </message>
+    <message>
+        <source>给玩家改名</source>
+        <translation>幫玩家改名</translation>
+    </message>
+    <message>
+        <source>删除玩家“%1”吗？TA 的 %2 局游戏、%3 道题的练习记录也会一起删除，不能恢复。</source>
+        <translation>刪除玩家「%1」嗎？他／她的 %2 局遊戲、%3 道題的練習紀錄也會一起刪除，無法復原。</translation>
+    </message>
+    <message>
+        <source>删除玩家“%1”吗？TA 的练习记录也会一起删除，不能恢复。</source>
+        <translation>刪除玩家「%1」嗎？他／她的練習紀錄也會一起刪除，無法復原。</translation>
+    </message>
+    <message>
+        <source>练习记录现在打不开，玩家没有删除。</source>
+        <translation>練習紀錄現在打不開，玩家沒有刪除。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PauseOverlay</name>
+    <message>
+        <source>暂停</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>按任意键继续</source>
+        <translation>按任意鍵繼續</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PlayerNameDialog</name>
+    <message>
+        <source>名字（最多 %1 个字）：</source>
+        <translation>名字（最多 %1 個字）：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PlayerNames</name>
+    <message>
+        <source>请写上名字。</source>
+        <translation>請寫上名字。</translation>
+    </message>
+    <message>
+        <source>名字太长了：最多 %1 个字。</source>
+        <translation>名字太長了：最多 %1 個字。</translation>
+    </message>
+    <message>
+        <source>已经有叫这个名字的玩家了，请换一个。</source>
+        <translation>已經有叫這個名字的玩家了，請換一個。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PlayersMenu</name>
+    <message>
+        <source>练习记录现在打不开，玩家没有保存。</source>
+        <translation>練習紀錄現在打不開，玩家沒有儲存。</translation>
+    </message>
+    <message>
+        <source>玩家</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>添加玩家…</source>
+        <translation>新增玩家…</translation>
+    </message>
+    <message>
+        <source>管理玩家…</source>
+        <translation>管理玩家…</translation>
+    </message>
+    <message>
+        <source>没能记下现在是谁在玩，下次打开游戏时要重新选一次玩家。</source>
+        <translation>沒能記下現在是誰在玩，下次打開遊戲時要重新選一次玩家。</translation>
+    </message>
+    <message>
+        <source>添加玩家</source>
+        <translation>新增玩家</translation>
+    </message>
+    <message>
+        <source>管理玩家</source>
+        <translation>管理玩家</translation>
+    </message>
+    <message>
+        <source>练习记录现在打不开，玩家暂时不能修改。</source>
+        <translation>練習紀錄現在打不開，玩家暫時不能修改。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeCharts</name>
+    <message>
+        <source>最近的%1局，从早到晚</source>
+        <translation>最近的%1局，從早到晚</translation>
+    </message>
+    <message>
+        <source>（还没有记录）</source>
+        <translation>（還沒有紀錄）</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>每局得分</source>
+        <translation>每局得分</translation>
+    </message>
+    <message>
+        <source>答对</source>
+        <translation>答對</translation>
+    </message>
+    <message>
+        <source>最近两周每天练习的时间</source>
+        <translation>最近兩週每天練習的時間</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>M/d</source>
+        <translation>M/d</translation>
+    </message>
+    <message>
+        <source>答对的比例（答对的飞机占打完的飞机）</source>
+        <translation>答對的比例（答對的飛機占打完的飛機）</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeCsv</name>
+    <message>
+        <source>局号</source>
+        <translation>局號</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>玩法</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>第几架</source>
+        <translation>第幾架</translation>
+    </message>
+    <message>
+        <source>起飞时间</source>
+        <translation>起飛時間</translation>
+    </message>
+    <message>
+        <source>题目</source>
+        <translation>題目</translation>
+    </message>
+    <message>
+        <source>答案</source>
+        <translation>答案</translation>
+    </message>
+    <message>
+        <source>答对用时(毫秒)</source>
+        <translation>答對用時(毫秒)</translation>
+    </message>
+    <message>
+        <source>撞毁</source>
+        <translation>撞毀</translation>
+    </message>
+    <message>
+        <source>错键次数</source>
+        <translation>錯鍵次數</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>按错的键</source>
+        <translation>按錯的鍵</translation>
+    </message>
+    <message>
+        <source>没有导出：这个位置不能建立文件。</source>
+        <translation>沒有匯出：這個位置不能建立檔案。</translation>
+    </message>
+    <message>
+        <source>导出已取消，没有留下文件。</source>
+        <translation>匯出已取消，沒有留下檔案。</translation>
+    </message>
+    <message>
+        <source>没有导出：文件写不进去，可能是磁盘满了。</source>
+        <translation>沒有匯出：檔案寫不進去，可能是磁碟滿了。</translation>
+    </message>
+    <message>
+        <source>没有导出：练习记录读不了。</source>
+        <translation>沒有匯出：練習紀錄讀不了。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeKeyNames</name>
+    <message>
+        <source>小键盘 %1</source>
+        <translation>數字鍵盤 %1</translation>
+    </message>
+    <message>
+        <source>空格键</source>
+        <translation>空白鍵</translation>
+    </message>
+    <message>
+        <source>%1 之后按了 %2</source>
+        <translation>%1 之後按了 %2</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeRecordLoader</name>
+    <message>
+        <source>练习记录用不了：游戏缺少它的一个文件（%1）。游戏照常可以玩，只是不记录。重新安装游戏可以解决。</source>
+        <translation>練習紀錄用不了：遊戲缺少它的一個檔案（%1）。遊戲照常可以玩，只是不記錄。重新安裝遊戲就可以解決。</translation>
+    </message>
+    <message>
+        <source>练习记录</source>
+        <translation>練習紀錄</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeRecordWindow</name>
+    <message>
+        <source>%1分%2秒</source>
+        <translation>%1分%2秒</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>遊戲結束</translation>
+    </message>
+    <message>
+        <source>开了新的一局</source>
+        <translation>開了新的一局</translation>
+    </message>
+    <message>
+        <source>关了游戏</source>
+        <translation>關了遊戲</translation>
+    </message>
+    <message>
+        <source>没有玩完</source>
+        <translation>沒有玩完</translation>
+    </message>
+    <message>
+        <source>导出CSV</source>
+        <translation>匯出CSV</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV 檔案 (*.csv)</translation>
+    </message>
+    <message>
+        <source>清除记录</source>
+        <translation>清除紀錄</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>练习记录</source>
+        <translation>練習紀錄</translation>
+    </message>
+    <message>
+        <source>玩法：</source>
+        <translation>玩法：</translation>
+    </message>
+    <message>
+        <source>最近30局</source>
+        <translation>最近30局</translation>
+    </message>
+    <message>
+        <source>每天练习</source>
+        <translation>每天練習</translation>
+    </message>
+    <message>
+        <source>最难的题</source>
+        <translation>最難的題</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>用时</source>
+        <translation>用時</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>答对</source>
+        <translation>答對</translation>
+    </message>
+    <message>
+        <source>错键</source>
+        <translation>錯鍵</translation>
+    </message>
+    <message>
+        <source>撞毁</source>
+        <translation>撞毀</translation>
+    </message>
+    <message>
+        <source>答对比例</source>
+        <translation>答對比例</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>错得最多（错键和撞毁）</source>
+        <translation>錯得最多（錯鍵和撞毀）</translation>
+    </message>
+    <message>
+        <source>题目</source>
+        <translation>題目</translation>
+    </message>
+    <message>
+        <source>错的次数</source>
+        <translation>錯的次數</translation>
+    </message>
+    <message>
+        <source>出过几次</source>
+        <translation>出過幾次</translation>
+    </message>
+    <message>
+        <source>答得最慢（用时的中位数）</source>
+        <translation>答得最慢（用時的中位數）</translation>
+    </message>
+    <message>
+        <source>答对次数</source>
+        <translation>答對次數</translation>
+    </message>
+    <message>
+        <source>导出CSV…</source>
+        <translation>匯出CSV…</translation>
+    </message>
+    <message>
+        <source>清除记录…</source>
+        <translation>清除紀錄…</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>这种玩法一共 %1 局、%2 架飞机</source>
+        <translation>這種玩法一共 %1 局、%2 架飛機</translation>
+    </message>
+    <message>
+        <source>M月d日 HH:mm</source>
+        <comment>the date and time a game started</comment>
+        <translation>M月d日 HH:mm</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>练习记录-%1.csv</source>
+        <translation>練習紀錄-%1.csv</translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>已匯出到 %1</translation>
+    </message>
+    <message>
+        <source>要清除全部练习记录吗？
+
+所有玩法的 %1 局、%2 架飞机的记录都会删掉，不能恢复。排行榜不受影响。</source>
+        <translation>要清除全部練習紀錄嗎？
+
+所有玩法的 %1 局、%2 架飛機的紀錄都會刪掉，無法復原。排行榜不受影響。</translation>
+    </message>
+    <message>
+        <source>练习记录已经清除。</source>
+        <translation>練習紀錄已經清除。</translation>
+    </message>
+    <message>
+        <source>没有清除：练习记录写不进去。</source>
+        <translation>沒有清除：練習紀錄寫不進去。</translation>
+    </message>
+    <message>
+        <source>正在导出练习记录…</source>
+        <translation>正在匯出練習紀錄…</translation>
+    </message>
+    <message>
+        <source>玩法</source>
+        <translation>玩法</translation>
+    </message>
+    <message>
+        <source>详细信息</source>
+        <translation>詳細資訊</translation>
+    </message>
+    <message>
+        <source>正在读取练习记录…</source>
+        <translation>正在讀取練習紀錄…</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeRecorder</name>
+    <message>
+        <source>没有导出：这是游戏自己的文件，请换一个文件名。</source>
+        <translation>沒有匯出：這是遊戲自己的檔案，請換一個檔名。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::PracticeStoreStatus</name>
+    <message>
+        <source>练习记录文件坏了，也没法把它移开，新的练习不会记下：%1</source>
+        <translation>練習紀錄檔案壞了，也沒辦法把它移開，新的練習不會記下：%1</translation>
+    </message>
+    <message>
+        <source>练习记录是新版本的游戏写的，这个版本读不了，也不会改动它：%1</source>
+        <translation>練習紀錄是新版本的遊戲寫的，這個版本讀不了，也不會改動它：%1</translation>
+    </message>
+    <message>
+        <source>练习记录正被别的程序占用，现在读不了：%1</source>
+        <translation>練習紀錄正被別的程式占用，現在讀不了：%1</translation>
+    </message>
+    <message>
+        <source>练习记录的位置上是一个文件夹，不是记录文件：%1</source>
+        <translation>練習紀錄的位置上是一個資料夾，不是紀錄檔案：%1</translation>
+    </message>
+    <message>
+        <source>没有权限读练习记录：%1</source>
+        <translation>沒有權限讀練習紀錄：%1</translation>
+    </message>
+    <message>
+        <source>最近的记录没有保存：没法在这里建立记录文件：%1</source>
+        <translation>最近的紀錄沒有儲存：沒辦法在這裡建立紀錄檔案：%1</translation>
+    </message>
+    <message>
+        <source>最近的记录没有保存。</source>
+        <translation>最近的紀錄沒有儲存。</translation>
+    </message>
+    <message>
+        <source>原来的练习记录文件坏了，已另存为 %1，新的记录从头开始。</source>
+        <translation>原來的練習紀錄檔案壞了，已另存為 %1，新的紀錄從頭開始。</translation>
+    </message>
+    <message>
+        <source>练习记录读不了：%1</source>
+        <translation>練習紀錄讀不了：%1</translation>
+    </message>
+    <message>
+        <source>这个文件不是Pelorin的练习记录，游戏不会改动它：%1</source>
+        <translation>這個檔案不是Pelorin的練習紀錄，遊戲不會改動它：%1</translation>
+    </message>
+    <message>
+        <source>练习记录的位置上是一个链接，它指向的不是记录文件，游戏不会在那里建立记录：%1</source>
+        <translation>練習紀錄的位置上是一個連結，它指向的不是紀錄檔案，遊戲不會在那裡建立紀錄：%1</translation>
+    </message>
+    <message>
+        <source>记录所在的文件夹不能写入。</source>
+        <translation>紀錄所在的資料夾不能寫入。</translation>
+    </message>
+    <message>
+        <source>练习记录文件设成了只读。</source>
+        <translation>練習紀錄檔案設成了唯讀。</translation>
+    </message>
+    <message>
+        <source>练习记录是指向别的文件夹的链接，游戏只读不写。</source>
+        <translation>練習紀錄是指向別的資料夾的連結，遊戲只讀不寫。</translation>
+    </message>
+    <message>
+        <source>最近的记录没有保存：</source>
+        <translation>最近的紀錄沒有儲存：</translation>
+    </message>
+    <message>
+        <source>练习记录只能看，新的练习不会记下：</source>
+        <translation>練習紀錄只能看，新的練習不會記下：</translation>
+    </message>
+    <message>
+        <source>游戏所在的文件夹不能写入，练习记录改存在 %1。原来的记录还在 %2，这里不显示。</source>
+        <translation>遊戲所在的資料夾不能寫入，練習紀錄改存在 %1。原來的紀錄還在 %2，這裡不顯示。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::SettingsMenu</name>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation>音效</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>跟隨系統</translation>
+    </message>
+    <message>
+        <source>设置没能记下来，下次打开游戏时还是原来的设置。</source>
+        <translation>設定沒能記下來，下次打開遊戲時還是原來的設定。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::SoundOutput</name>
+    <message>
+        <source>没有声音：找不到声音库 %1。装上它（Debian 软件包 libpulse0）再启动游戏，就有声音了。</source>
+        <translation>沒有聲音：找不到聲音函式庫 %1。裝上它（Debian 套件 libpulse0）再啟動遊戲，就有聲音了。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::WindowSizes</name>
+    <message>
+        <source>标准大小</source>
+        <translation>標準大小</translation>
+    </message>
+    <message>
+        <source>1.5倍大小</source>
+        <translation>1.5倍大小</translation>
+    </message>
+    <message>
+        <source>2倍大小</source>
+        <translation>2倍大小</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>全螢幕</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::WindowZoom</name>
+    <message>
+        <source>视图</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>窗口大小没能记下来，下次打开时还是原来的大小。</source>
+        <translation>視窗大小沒能記下來，下次打開時還是原來的大小。</translation>
+    </message>
+</context>
+</TS>
