@@ -164,7 +164,7 @@ QChart *dailyPracticeChart(const std::vector<PracticeDay> &days)
 
 QChart *readingChart()
 {
-    return emptyChart(QCoreApplication::translate("PracticeCharts", "读取中…"));
+    return emptyChart(Text::tr("读取中…"));
 }
 
 void show(QChartView *view, QChart *chart)
