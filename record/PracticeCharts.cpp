@@ -162,6 +162,11 @@ QChart *dailyPracticeChart(const std::vector<PracticeDay> &days)
     return chart;
 }
 
+QChart *readingChart()
+{
+    return emptyChart(Text::tr("读取中…"));
+}
+
 void show(QChartView *view, QChart *chart)
 {
     QChart *old = view->chart();

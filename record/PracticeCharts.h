@@ -19,6 +19,9 @@ QChart *rightShareChart(const std::vector<GameRecord> &games);
 // Minutes played on each day.
 QChart *dailyPracticeChart(const std::vector<PracticeDay> &days);
 
+// A blank chart that says its figures are being read.
+QChart *readingChart();
+
 // Puts the chart in the view, which owns it from then on, and deletes the
 // one it showed before.
 void show(QChartView *view, QChart *chart);

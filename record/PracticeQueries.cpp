@@ -30,12 +30,25 @@ qint64 medianOfSorted(const std::vector<qint64> &values)
 
 namespace {
 
-bool readRecentGames(QSqlQuery &query, int mode, PracticeSummary *summary)
+// The condition on a game's player, bound after the mode; none for the family.
+QString ofPlayer(const std::optional<qint64> &player)
+{
+    return player ? QStringLiteral(" AND games.player_id = ?") : QString();
+}
+
+void bindPlayer(QSqlQuery &query, const std::optional<qint64> &player)
+{
+    if (player)
+        query.addBindValue(*player);
+}
+
+bool readRecentGames(QSqlQuery &query, int mode, const std::optional<qint64> &player, PracticeSummary *summary)
 {
     query.prepare(QStringLiteral(
         "SELECT id, started_at, duration_ms, score, right_answers, wrong_keys, houses_lost, ending FROM games "
-        "WHERE mode = ? ORDER BY started_at DESC, id DESC LIMIT ?"));
+        "WHERE mode = ?%1 ORDER BY started_at DESC, id DESC LIMIT ?").arg(ofPlayer(player)));
     query.addBindValue(mode);
+    bindPlayer(query, player);
     query.addBindValue(PracticeSummary::recentGameCount);
     if (!query.exec())
         return false;
@@ -58,7 +71,8 @@ bool readRecentGames(QSqlQuery &query, int mode, PracticeSummary *summary)
     return true;
 }
 
-bool readDays(QSqlQuery &query, int mode, const QDateTime &now, PracticeSummary *summary)
+bool readDays(QSqlQuery &query, int mode, const std::optional<qint64> &player, const QDateTime &now,
+              PracticeSummary *summary)
 {
     const QDate today = now.toLocalTime().date();
     const QDate first = today.addDays(1 - PracticeSummary::dayCount);
@@ -66,8 +80,10 @@ bool readDays(QSqlQuery &query, int mode, const QDateTime &now, PracticeSummary 
     for (int i = 0; i < PracticeSummary::dayCount; ++i)
         days.push_back({first.addDays(i), 0});
 
-    query.prepare(QStringLiteral("SELECT started_at, duration_ms FROM games WHERE mode = ? AND started_at >= ?"));
+    query.prepare(QStringLiteral("SELECT started_at, duration_ms FROM games WHERE mode = ?%1 AND started_at >= ?")
+                      .arg(ofPlayer(player)));
     query.addBindValue(mode);
+    bindPlayer(query, player);
     query.addBindValue(first.startOfDay().toMSecsSinceEpoch());
     if (!query.exec())
         return false;
@@ -81,13 +97,15 @@ bool readDays(QSqlQuery &query, int mode, const QDateTime &now, PracticeSummary 
     return true;
 }
 
-bool readMostMissed(QSqlQuery &query, int mode, PracticeSummary *summary)
+bool readMostMissed(QSqlQuery &query, int mode, const std::optional<qint64> &player, PracticeSummary *summary)
 {
     query.prepare(QStringLiteral(
         "SELECT planes.question, SUM(planes.wrong_keys) + SUM(planes.crashed) AS misses, COUNT(*) AS asked "
-        "FROM planes JOIN games ON games.id = planes.game_id WHERE games.mode = ? "
-        "GROUP BY planes.question HAVING misses > 0 ORDER BY misses DESC, asked ASC, planes.question LIMIT ?"));
+        "FROM planes JOIN games ON games.id = planes.game_id WHERE games.mode = ?%1 "
+        "GROUP BY planes.question HAVING misses > 0 ORDER BY misses DESC, asked ASC, planes.question LIMIT ?")
+                      .arg(ofPlayer(player)));
     query.addBindValue(mode);
+    bindPlayer(query, player);
     query.addBindValue(PracticeSummary::hardestCount);
     if (!query.exec())
         return false;
@@ -97,17 +115,20 @@ bool readMostMissed(QSqlQuery &query, int mode, PracticeSummary *summary)
     return true;
 }
 
-bool readSlowest(const QSqlDatabase &database, int mode, PracticeSummary *summary)
+bool readSlowest(const QSqlDatabase &database, int mode, const std::optional<qint64> &player, PracticeSummary *summary)
 {
     // SQLite has no median: the times come sorted, a sum at a time. They
     // are a good part of a large record, so they come through SQLite's own
     // calls rather than a QVariant for each.
-    const SqliteStatement times(sqliteConnection(database),
-                                "SELECT planes.question, planes.answer_ms FROM planes JOIN games ON games.id = planes.game_id "
-                                "WHERE games.mode = ?1 AND planes.answer_ms IS NOT NULL ORDER BY planes.question, planes.answer_ms");
+    const QByteArray sql = "SELECT planes.question, planes.answer_ms FROM planes JOIN games ON games.id = planes.game_id "
+                           "WHERE games.mode = ?1" + QByteArray(player ? " AND games.player_id = ?2" : "")
+        + " AND planes.answer_ms IS NOT NULL ORDER BY planes.question, planes.answer_ms";
+    const SqliteStatement times(sqliteConnection(database), sql.constData());
     if (!times.prepared())
         return false;
     sqlite3_bind_int(times.get(), 1, mode);
+    if (player)
+        sqlite3_bind_int64(times.get(), 2, *player);
     std::vector<SlowSum> sums;
     QByteArray question;
     std::vector<qint64> answers;
@@ -142,16 +163,19 @@ bool readSlowest(const QSqlDatabase &database, int mode, PracticeSummary *summar
     return true;
 }
 
-bool readTotals(QSqlQuery &query, int mode, PracticeSummary *summary)
+bool readTotals(QSqlQuery &query, int mode, const std::optional<qint64> &player, PracticeSummary *summary)
 {
     // Only finished planes: shot down or crashed, not one left in the air.
-    query.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM games WHERE mode = ?), "
+    query.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM games WHERE mode = ?%1), "
                                  "(SELECT COUNT(*) FROM planes JOIN games ON games.id = planes.game_id "
-                                 "WHERE games.mode = ? AND (planes.answer_ms IS NOT NULL OR planes.crashed <> 0)), "
+                                 "WHERE games.mode = ?%1 AND (planes.answer_ms IS NOT NULL OR planes.crashed <> 0)), "
                                  "(SELECT COUNT(*) FROM games), "
-                                 "(SELECT COUNT(*) FROM planes WHERE answer_ms IS NOT NULL OR crashed <> 0)"));
+                                 "(SELECT COUNT(*) FROM planes WHERE answer_ms IS NOT NULL OR crashed <> 0)")
+                      .arg(ofPlayer(player)));
     query.addBindValue(mode);
+    bindPlayer(query, player);
     query.addBindValue(mode);
+    bindPlayer(query, player);
     if (!query.exec() || !query.next())
         return false;
     summary->games = query.value(0).toInt();
@@ -163,25 +187,32 @@ bool readTotals(QSqlQuery &query, int mode, PracticeSummary *summary)
 
 } // namespace
 
-bool readSummary(const QSqlDatabase &database, int mode, const QDateTime &now, PracticeSummary *summary)
+bool readSummary(const QSqlDatabase &database, int mode, const QDateTime &now, PracticeSummary *summary,
+                 const SummaryFilter &filter)
 {
     summary->mode = mode;
+    const std::optional<qint64> &player = filter.player;
     QSqlQuery query(database);
     query.setForwardOnly(true);
     // One read transaction: every figure from the same moment of the file,
     // whatever another copy of the game writes meanwhile.
     query.exec(QStringLiteral("BEGIN"));
-    const bool ok = readRecentGames(query, mode, summary) && readDays(query, mode, now, summary)
-        && readMostMissed(query, mode, summary) && readSlowest(database, mode, summary)
-        && readTotals(query, mode, summary);
+    const bool ok = (!(filter.parts & recentPart) || readRecentGames(query, mode, player, summary))
+        && (!(filter.parts & daysPart) || readDays(query, mode, player, now, summary))
+        && (!(filter.parts & hardestPart)
+            || (readMostMissed(query, mode, player, summary) && readSlowest(database, mode, player, summary)))
+        && readTotals(query, mode, player, summary);
     query.exec(QStringLiteral("COMMIT"));
     return ok;
 }
 
-int latestMode(const QSqlDatabase &database)
+int latestMode(const QSqlDatabase &database, std::optional<qint64> player)
 {
     QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("SELECT mode FROM games ORDER BY started_at DESC, id DESC LIMIT 1")) || !query.next())
+    query.prepare(QStringLiteral("SELECT mode FROM games WHERE 1%1 ORDER BY started_at DESC, id DESC LIMIT 1")
+                      .arg(ofPlayer(player)));
+    bindPlayer(query, player);
+    if (!query.exec() || !query.next())
         return 0;
     return query.value(0).toInt();
 }

@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace pelorin {
@@ -52,12 +53,31 @@ struct PracticeSummary {
     int planesOfAllModes = 0;
 };
 
-// Reads the summary of a mode; `now` fixes "today" in local time. False when
-// a query failed (the summary then holds what was read before it).
-bool readSummary(const QSqlDatabase &database, int mode, const QDateTime &now, PracticeSummary *summary);
+// The figures of the record window's pages, each read only when its page is
+// shown: over a large record each costs a pass over a mode's planes.
+enum SummaryPart {
+    recentPart = 1,  // the last games
+    daysPart = 2,    // the practice time of the last days
+    hardestPart = 4, // the hardest sums
+    allParts = recentPart | daysPart | hardestPart,
+};
 
-// The mode of the most recently started game, or 0 when there is none.
-int latestMode(const QSqlDatabase &database);
+// Whose games, and which figures, a summary reads. The totals are always read.
+struct SummaryFilter {
+    std::optional<qint64> player; // empty: every game, a player's or not
+    int parts = allParts;
+};
+
+// Reads the summary of a mode; `now` fixes "today" in local time. False when
+// a query failed (the summary then holds what was read before it). The totals
+// of all modes (what clearing would delete) are the whole record's whatever
+// the player.
+bool readSummary(const QSqlDatabase &database, int mode, const QDateTime &now, PracticeSummary *summary,
+                 const SummaryFilter &filter = {});
+
+// The mode of the most recently started game (of the player, when one is
+// given), or 0 when there is none.
+int latestMode(const QSqlDatabase &database, std::optional<qint64> player = std::nullopt);
 
 // The median of sorted values (the mean of the two middle ones for an even
 // count); 0 for none.

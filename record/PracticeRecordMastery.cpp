@@ -21,7 +21,8 @@ void PracticeRecordWindow::refreshPlayers()
             [this, players, playing] {
                 const QSignalBlocker quiet(playerChooser_);
                 playerChooser_->setPlayers(players, playing != 0 ? std::optional<qint64>(playing) : std::nullopt);
-                refreshMastery();
+                playersKnown_ = true;
+                refresh();
             },
             Qt::QueuedConnection);
     });
@@ -29,6 +30,7 @@ void PracticeRecordWindow::refreshPlayers()
 
 void PracticeRecordWindow::refreshMastery()
 {
+    masteryAsked_ = true;
     masteryPage_->refresh(playerChooser_->player(), playerChooser_->playerName(), playerChooser_->thresholdMs());
 }
 

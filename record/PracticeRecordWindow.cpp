@@ -155,7 +155,8 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     connect(detailsButton_, &QPushButton::toggled, details_, &QWidget::setVisible);
 
     connect(modeChooser_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
-    connect(playerChooser_, &PracticePlayerChooser::playerChosen, this, &PracticeRecordWindow::refreshMastery);
+    connect(playerChooser_, &PracticePlayerChooser::playerChosen, this, &PracticeRecordWindow::refresh);
+    connect(pages_, &QTabWidget::currentChanged, this, &PracticeRecordWindow::readShownPage);
     connect(exportButton_, &QPushButton::clicked, this, &PracticeRecordWindow::exportCsv);
     connect(clearButton_, &QPushButton::clicked, this, &PracticeRecordWindow::clearRecord);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
@@ -202,9 +203,10 @@ void PracticeRecordWindow::open()
     resultLine_->clear();
     setDetails(QString());
     showInFront();
+    playersKnown_ = false;
+    totals_->setText(tr("正在读取练习记录…"));
     pages_->setCurrentIndex(0);
     gamesTable_->setFocus(Qt::OtherFocusReason);
-    refresh();
     refreshPlayers();
 }
 
@@ -215,52 +217,6 @@ void PracticeRecordWindow::showMode(int mode)
         refresh();
     else
         modeChooser_->setCurrentIndex(mode - 1);
-}
-
-void PracticeRecordWindow::refresh()
-{
-    // The first time, the mode of the last game played.
-    const int mode = modeChosen_ ? modeChooser_->currentData().toInt() : 0;
-    modeChosen_ = true;
-    const quint64 reading = ++readings_;
-    totals_->setText(tr("正在读取练习记录…"));
-    recorder_.readSummaryLater(mode, [this, reading, mode](bool ok, const PracticeSummary &read) {
-        PracticeSummary summary = read;
-        if (!ok) {
-            summary = PracticeSummary();
-            summary.mode = read.mode;
-        }
-        // Queued to the window's thread; a window that is gone has waited
-        // for this call and dropped what was posted to it.
-        QMetaObject::invokeMethod(
-            this,
-            [this, reading, mode, summary] {
-                if (reading != readings_)
-                    return;
-                const int shown = modeChooser_->findData(summary.mode);
-                if (mode == 0 && shown >= 0) {
-                    const QSignalBlocker quiet(modeChooser_);
-                    modeChooser_->setCurrentIndex(shown);
-                }
-                showSummary(summary);
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-void PracticeRecordWindow::showSummary(const PracticeSummary &summary)
-{
-    summary_ = summary;
-    PracticeCharts::show(scoreView_, PracticeCharts::scoreChart(summary_.recentGames));
-    PracticeCharts::show(rightShareView_, PracticeCharts::rightShareChart(summary_.recentGames));
-    PracticeCharts::show(dailyView_, PracticeCharts::dailyPracticeChart(summary_.days));
-    keepChartTitlesWhole();
-    fillGames();
-    fillHardest();
-    const QLocale locale;
-    totals_->setText(tr("这种玩法一共 %1 局、%2 架飞机").arg(locale.toString(summary_.games), locale.toString(summary_.planes)));
-    showStatus();
-    emit summaryShown();
 }
 
 void PracticeRecordWindow::keepChartTitlesWhole()
@@ -375,7 +331,6 @@ void PracticeRecordWindow::clearRecord()
     else
         resultLine_->setText(describe(recorder_.status()).isEmpty() ? tr("没有清除：练习记录写不进去。")
                                                                     : describe(recorder_.status()));
-    refresh();
     refreshPlayers();
 }
 

@@ -38,8 +38,10 @@ public:
     ~PracticeRecordWindow() override;
 
     // Shows the window at once and reads the record afresh on the recorder's
-    // thread, at the mode of the last game the first time; the window fills
-    // in when the figures come (summaryShown).
+    // thread, at the mode of the last game the first time: the players, then
+    // the figures of the page shown. Each page's figures are read when it is
+    // first shown for the mode and player chosen; the window fills in as
+    // they come (summaryShown, or the mastery page's masteryShown).
     void open();
     void showMode(int mode);
 
@@ -92,8 +94,14 @@ private:
     QWidget *makeRecentPage();
     QWidget *makeDailyPage();
     QWidget *makeHardestPage();
+    // Forgets the figures read: the mode or the player changed.
     void refresh();
-    void showSummary(const PracticeSummary &summary);
+    // Reads the shown page's figures when they are not yet read.
+    void readShownPage();
+    void readParts(int parts);
+    void showSummary(const PracticeSummary &summary, int parts);
+    // The shown pages say they are being read.
+    void showReading(int parts);
     void finishExport(const QString &file, CsvOutcome outcome, const QString &error, const QString &detail);
     void setDetails(const QString &detail);
     void keepChartTitlesWhole();
@@ -108,8 +116,14 @@ private:
     PracticeSummary summary_;
     bool modeChosen_ = false;
     bool leftBehindSaid_ = false;
-    // Only the answer to the latest reading is shown.
+    // Answers to readings of an earlier mode or player are dropped.
     quint64 readings_ = 0;
+    // Nothing is read before the players are known; the figures of the
+    // first mode shown wait for that mode.
+    bool playersKnown_ = false;
+    bool modeKnown_ = false;
+    int partsAsked_ = 0;
+    bool masteryAsked_ = false;
     std::shared_ptr<std::atomic<bool>> exportStop_;
 
     QLabel *modeLabel_ = nullptr;

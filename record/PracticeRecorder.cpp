@@ -301,18 +301,18 @@ int PracticeRecorder::latestMode()
     return mode;
 }
 
-void PracticeRecorder::readSummaryLater(int mode, SummaryRead done)
+void PracticeRecorder::readSummaryLater(int mode, const SummaryFilter &filter, SummaryRead done)
 {
     if (closed_)
         return;
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(clock_.wallMs());
-    post([mode, now, done = std::move(done)](Worker &worker) {
+    post([mode, filter, now, done = std::move(done)](Worker &worker) {
         worker.openForReading();
         PracticeSummary summary;
         bool ok = worker.database->status().canRead();
-        const int shown = ok && mode == 0 ? pelorin::latestMode(worker.database->connection()) : mode;
+        const int shown = ok && mode == 0 ? pelorin::latestMode(worker.database->connection(), filter.player) : mode;
         summary.mode = shown >= 1 ? shown : 1;
-        ok = ok && pelorin::readSummary(worker.database->connection(), summary.mode, now, &summary);
+        ok = ok && pelorin::readSummary(worker.database->connection(), summary.mode, now, &summary, filter);
         done(ok, summary);
     });
 }

@@ -86,9 +86,9 @@ public:
 
     // The same without waiting: the work is done on the recorder's thread
     // after the planes handed over before it, and `done` is called there.
-    // Mode 0 reads the mode of the latest game.
+    // Mode 0 reads the mode of the latest game (of the filter's player).
     using SummaryRead = std::function<void(bool ok, const PracticeSummary &summary)>;
-    void readSummaryLater(int mode, SummaryRead done);
+    void readSummaryLater(int mode, const SummaryFilter &filter, SummaryRead done);
     // The record as CSV into `file` (never one of the game's own files);
     // progress and done are called on the recorder's thread.
     using CsvDone = std::function<void(CsvOutcome outcome, const QString &error, const QString &detail)>;

@@ -284,6 +284,10 @@ Run without options to play. The manual: man 6 pelorin</translation>
 <context>
     <name>pelorin::PracticeCharts</name>
     <message>
+        <source>读取中…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
         <source>最近的%1局，从早到晚</source>
         <translation>The last %1 games, oldest first</translation>
     </message>

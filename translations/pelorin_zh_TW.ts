@@ -283,6 +283,10 @@
 <context>
     <name>pelorin::PracticeCharts</name>
     <message>
+        <source>读取中…</source>
+        <translation>讀取中…</translation>
+    </message>
+    <message>
         <source>最近的%1局，从早到晚</source>
         <translation>最近的%1局，從早到晚</translation>
     </message>

@@ -4,7 +4,8 @@
 // How long the record window takes to open, and its page "掌握情况" to fill,
 // over a large record (1,000,000 planes unless a number is given) of two
 // players; and the mastery reading alone, for the family and for a player.
-// With --show SECONDS it then shows the window at that page, for a look.
+// With --show SECONDS it then shows the window as the first player's, each
+// page in turn for a quarter of that time, for a look.
 #include "record/PracticeDatabase.h"
 #include "record/PracticeMasteryPage.h"
 #include "record/PracticeMasteryQueries.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -131,6 +133,7 @@ int main(int argc, char *argv[])
         print("mastery read, the whole family (every plane)", family);
         print("  the same in processor time", familyCpu);
         std::vector<double> summaryCpu;
+        std::vector<double> recentCpu;
         std::vector<double> openCpu;
         for (int run = 0; run < runs; ++run) {
             double cpu = processorMs();
@@ -141,18 +144,25 @@ int main(int argc, char *argv[])
             PracticeSummary summary;
             readSummary(again.connection(), 2, QDateTime::currentDateTime(), &summary);
             summaryCpu.push_back(processorMs() - cpu);
+            cpu = processorMs();
+            readSummary(again.connection(), 2, QDateTime::currentDateTime(), &summary, {1, recentPart});
+            recentCpu.push_back(processorMs() - cpu);
         }
         print("the record opened and checked, processor time", openCpu);
         print("the first three pages' figures, processor time", summaryCpu);
+        print("the first page's figures, one player, processor time", recentCpu);
         print("mastery read, one player (half the planes)", player);
         std::printf("%-52s %d of 45 learned in 10以内加法\n", "(one player's figures)", mastery.learnedIn(2));
     }
 
+    // The window opened as the first thing of a session (the record opened
+    // and checked with it), then again; and each other page when first shown.
     std::vector<double> opened;
-    std::vector<double> mastered;
     std::vector<double> openedCpu;
-    std::vector<double> masteredCpu;
-    double cpuAtStart = 0;
+    std::vector<double> reopened;
+    std::vector<double> reopenedCpu;
+    std::vector<double> hardest;
+    std::vector<double> mastered;
     for (int run = 0; run < runs; ++run) {
         QWidget mainWindow;
         mainWindow.show();
@@ -160,44 +170,48 @@ int main(int argc, char *argv[])
         auto *window = new PracticeRecordWindow(&mainWindow, recorder);
         bool summaryShown = false;
         bool masteryShown = false;
-        QObject::connect(window, &PracticeRecordWindow::summaryShown, [&] {
-            if (!summaryShown) {
-                opened.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-                openedCpu.push_back(processorMs() - cpuAtStart);
-            }
-            summaryShown = true;
-        });
-        // The first showing is the empty grids made with the window; the
-        // one counted is the record's.
-        QObject::connect(window->masteryPage(), &PracticeMasteryPage::masteryShown, [&] {
-            if (!masteryShown) {
-                window->pages()->setCurrentWidget(window->masteryPage());
-                window->repaint();
-                mastered.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-                masteredCpu.push_back(processorMs() - cpuAtStart);
-            }
-            masteryShown = true;
-        });
-        cpuAtStart = processorMs();
-        timer.start();
-        window->open();
-        while (!summaryShown || !masteryShown)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QObject::connect(window, &PracticeRecordWindow::summaryShown, [&] { summaryShown = true; });
+        QObject::connect(window->masteryPage(), &PracticeMasteryPage::masteryShown, [&] { masteryShown = true; });
+        const auto wait = [&](bool &shown, std::vector<double> &wall, std::vector<double> *cpuSpent,
+                              const std::function<void()> &action) {
+            shown = false;
+            const double cpu = processorMs();
+            timer.start();
+            action();
+            while (!shown)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            window->repaint();
+            wall.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            if (cpuSpent)
+                cpuSpent->push_back(processorMs() - cpu);
+        };
+        wait(summaryShown, opened, &openedCpu, [&] { window->open(); });
+        wait(summaryShown, hardest, nullptr, [&] { window->pages()->setCurrentIndex(2); });
+        wait(masteryShown, mastered, nullptr, [&] { window->pages()->setCurrentWidget(window->masteryPage()); });
+        window->close();
+        wait(summaryShown, reopened, &reopenedCpu, [&] { window->open(); });
         window->close();
         recorder.close();
     }
     print("record window opened until its figures show", opened);
-    print("record window opened until 掌握情况 shows", mastered);
-    print("  the same in processor time: figures", openedCpu);
-    print("  the same in processor time: 掌握情况", masteredCpu);
+    print("  the same in processor time", openedCpu);
+    print("opened again in the same session", reopened);
+    print("  the same in processor time", reopenedCpu);
+    print("page 最难的题 first shown until it fills", hardest);
+    print("page 掌握情况 first shown until it fills", mastered);
 
     if (showSeconds > 0) {
         QWidget mainWindow;
         mainWindow.show();
         PracticeRecorder recorder([&] { return folder.path(); });
+        recorder.setPlayer(1);
         auto *window = new PracticeRecordWindow(&mainWindow, recorder);
         window->open();
-        window->pages()->setCurrentWidget(window->masteryPage());
+        QTimer pages;
+        QObject::connect(&pages, &QTimer::timeout, window, [window] {
+            window->pages()->setCurrentIndex((window->pages()->currentIndex() + 1) % window->pages()->count());
+        });
+        pages.start(showSeconds * 250);
         QTimer::singleShot(showSeconds * 1000, &app, &QCoreApplication::quit);
         app.exec();
         recorder.close();

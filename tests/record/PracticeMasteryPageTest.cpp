@@ -82,8 +82,11 @@ void PracticeMasteryPageTest::openWith(bool players, qint64 playing)
     recorder = std::make_unique<PracticeRecorder>([this] { return folder->path(); });
     recorder->setPlayer(playing);
     window = new PracticeRecordWindow(mainWindow.get(), *recorder);
-    waitForMastery([this] { window->open(); });
-    window->pages()->setCurrentWidget(window->masteryPage());
+    // Read when the page is first shown.
+    waitForMastery([this] {
+        window->open();
+        window->pages()->setCurrentWidget(window->masteryPage());
+    });
 }
 
 QLabel *PracticeMasteryPageTest::cell(int set, const QString &question) const
@@ -177,7 +180,10 @@ void PracticeMasteryPageTest::onePlayerAtATime()
 
     // Opened again, the player chosen stays chosen.
     window->close();
-    waitForMastery([this] { window->open(); });
+    waitForMastery([this] {
+        window->open();
+        window->pages()->setCurrentWidget(window->masteryPage());
+    });
     QCOMPARE(chooser->currentText(), QStringLiteral("小红"));
     QCOMPARE(cell(2, "1+3")->property("status").toInt(), static_cast<int>(FactStatus::Learned));
 }
@@ -190,7 +196,10 @@ void PracticeMasteryPageTest::opensAtThePlayerPlaying()
     // Chosen once, the choice is the parent's.
     waitForMastery([this] { window->playerChooser()->setCurrentIndex(0); });
     window->close();
-    waitForMastery([this] { window->open(); });
+    waitForMastery([this] {
+        window->open();
+        window->pages()->setCurrentWidget(window->masteryPage());
+    });
     QCOMPARE(window->playerChooser()->currentText(), QStringLiteral("全部"));
 }
 

@@ -5,6 +5,7 @@
 // hardest sums, the CSV export, and clearing the record.
 #include "record/PracticeCsv.h"
 #include "record/PracticeDatabase.h"
+#include "record/PracticePlayers.h"
 #include "record/PracticeQueries.h"
 #include "RecordFixtures.h"
 
@@ -70,6 +71,7 @@ private slots:
     void csvQuoting_data();
     void csvQuoting();
     void clearEmptiesTheRecord();
+    void aPlayersFiguresAndOnlyThoseAsked();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
@@ -322,6 +324,52 @@ void PracticeQueriesTest::clearEmptiesTheRecord()
     QVERIFY(database->writePlane(&id, record, plane(2, "5+2", "7", 900)));
     QCOMPARE(single(db, "SELECT right_answers FROM games").toInt(), 2);
     QCOMPARE(single(db, "SELECT COUNT(*) FROM planes").toInt(), 1);
+}
+
+// A player's figures are their games' alone; the totals of all modes stay
+// the whole record's, being what clearing deletes. Figures not asked for are
+// not read.
+void PracticeQueriesTest::aPlayersFiguresAndOnlyThoseAsked()
+{
+    QSqlDatabase connection = database->connection();
+    qint64 first = 0;
+    qint64 second = 0;
+    QVERIFY(PracticePlayers::addPlayer(connection, QStringLiteral("小明"), 0, &first));
+    QVERIFY(PracticePlayers::addPlayer(connection, QStringLiteral("小红"), 0, &second));
+    GameRecord theirs = game(2, at(1, 10));
+    theirs.playerId = first;
+    theirs.durationMs = 60'000;
+    writeGame(*database, theirs, {plane(1, "3+4", "7", std::nullopt, true), plane(2, "5+2", "7", 900)});
+    GameRecord hers = game(3, at(0, 9));
+    hers.playerId = second;
+    writeGame(*database, hers, {plane(1, "9+9", "18", 3000)});
+    // Nobody's: played before any player was picked.
+    writeGame(*database, game(2, at(0, 8)), {plane(1, "6+1", "7", 1200, false, 1)});
+
+    PracticeSummary summary;
+    QVERIFY(readSummary(connection, 2, now, &summary, {first, allParts}));
+    QCOMPARE(summary.recentGames.size(), std::size_t(1));
+    QCOMPARE(summary.recentGames[0].startedAt, at(1, 10));
+    QCOMPARE(missed(summary), (QStringList{"3+4 1/1"}));
+    QCOMPARE(slowest(summary), (QStringList{"5+2 900x1"}));
+    QCOMPARE(summary.days[PracticeSummary::dayCount - 2].practiceMs, qint64(60'000));
+    QCOMPARE(summary.days[PracticeSummary::dayCount - 1].practiceMs, qint64(0));
+    QCOMPARE(summary.games, 1);
+    QCOMPARE(summary.planes, 2);
+    QCOMPARE(summary.gamesOfAllModes, 3);
+    QCOMPARE(summary.planesOfAllModes, 4);
+
+    PracticeSummary family;
+    QVERIFY(readSummary(connection, 2, now, &family, {std::nullopt, recentPart}));
+    QCOMPARE(family.recentGames.size(), std::size_t(2));
+    QCOMPARE(family.games, 2);
+    QCOMPARE(family.planes, 3);
+    QVERIFY(family.days.empty());
+    QVERIFY(family.mostMissed.empty());
+    QVERIFY(family.slowest.empty());
+
+    QCOMPARE(latestMode(connection), 3);
+    QCOMPARE(latestMode(connection, first), 2);
 }
 
 QTEST_GUILESS_MAIN(PracticeQueriesTest)

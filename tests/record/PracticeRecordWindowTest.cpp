@@ -4,6 +4,8 @@
 // The record window on a recorder over a temporary record, offscreen.
 #include "record/PracticeDatabase.h"
 #include "game/GameRules.h"
+#include "record/PracticePlayerChooser.h"
+#include "record/PracticePlayers.h"
 #include "record/PracticeRecordWindow.h"
 #include "record/PracticeRecorder.h"
 #include "RecordFixtures.h"
@@ -85,6 +87,8 @@ private slots:
     void refusesTheGameOwnFiles();
     void chartsLeaveOutGamesWithNothingFinished();
     void saysOnceThatARecordWasLeftBehind();
+    void everyPageShowsThePlayerChosen_data();
+    void everyPageShowsThePlayerChosen();
 
 private:
     void fillRecord();
@@ -187,8 +191,12 @@ void PracticeRecordWindowTest::opensAtTheLastModeWithItsGames()
     QCOMPARE(column(window->gamesTable(), 7), (QStringList{"游戏结束", "游戏结束"}));
     QCOMPARE(points(window->scoreView()), 2);
     QCOMPARE(points(window->rightShareView()), 2);
-    QCOMPARE(window->dailyView()->chart()->series().size(), 1);
     QCOMPARE(window->totalsLabel()->text(), QStringLiteral("这种玩法一共 2 局、5 架飞机"));
+    // The other pages' figures are read when they are first shown.
+    QVERIFY(window->summary().days.empty());
+    QCOMPARE(window->mostMissedTable()->rowCount(), 0);
+    waitForSummary([this] { window->pages()->setCurrentIndex(1); });
+    QCOMPARE(window->dailyView()->chart()->series().size(), 1);
 }
 
 void PracticeRecordWindowTest::anotherMode()
@@ -209,6 +217,7 @@ void PracticeRecordWindowTest::theHardestSums()
     fillRecord();
     makeWindow();
     openWindow();
+    waitForSummary([this] { window->pages()->setCurrentIndex(2); });
     QCOMPARE(column(window->mostMissedTable(), 0), (QStringList{"8+5", "9+7"}));
     QCOMPARE(column(window->mostMissedTable(), 1), (QStringList{"1", "1"}));
     QCOMPARE(column(window->mostMissedTable(), 2), (QStringList{"1", "2"}));
@@ -491,6 +500,77 @@ void PracticeRecordWindowTest::saysOnceThatARecordWasLeftBehind()
     window->close();
     openWindow();
     QVERIFY(window->statusLine()->isHidden());
+}
+
+void PracticeRecordWindowTest::everyPageShowsThePlayerChosen_data()
+{
+    QTest::addColumn<int>("chosen"); // in the chooser: 0 is 全部
+    QTest::addColumn<QStringList>("scores");
+    QTest::addColumn<QString>("totals");
+    QTest::addColumn<qint64>("practiceMs");
+    QTest::addColumn<QStringList>("mostMissed");
+    QTest::addColumn<QStringList>("slowest");
+    // The family's games include one played as nobody.
+    QTest::newRow("全部") << 0 << QStringList{"100", "910", "620"} << QStringLiteral("这种玩法一共 3 局、5 架飞机")
+                        << qint64(210'000) << QStringList{"7+7", "8+5", "9+7"}
+                        << QStringList{"9+7", "2+2", "6+6", "7+7"};
+    QTest::newRow("小明") << 1 << QStringList{"620"} << QStringLiteral("这种玩法一共 1 局、2 架飞机") << qint64(60'000)
+                        << QStringList{"8+5", "9+7"} << QStringList{"9+7"};
+    QTest::newRow("小红") << 2 << QStringList{"910"} << QStringLiteral("这种玩法一共 1 局、2 架飞机") << qint64(120'000)
+                        << QStringList{"7+7"} << QStringList{"6+6", "7+7"};
+}
+
+void PracticeRecordWindowTest::everyPageShowsThePlayerChosen()
+{
+    QFETCH(int, chosen);
+    QFETCH(QStringList, scores);
+    QFETCH(QString, totals);
+    QFETCH(qint64, practiceMs);
+    QFETCH(QStringList, mostMissed);
+    QFETCH(QStringList, slowest);
+    {
+        PracticeDatabase database(PracticeDatabase::fileIn(folder->path()));
+        QVERIFY(database.open().canRead());
+        qint64 xiaoming = 0;
+        qint64 xiaohong = 0;
+        QSqlDatabase connection = database.connection();
+        QVERIFY(PracticePlayers::addPlayer(connection, QStringLiteral("小明"), 0, &xiaoming));
+        QVERIFY(PracticePlayers::addPlayer(connection, QStringLiteral("小红"), 0, &xiaohong));
+        const auto write = [&](qint64 player, int hours, qint32 score, qint64 durationMs,
+                               const std::vector<PlaneRecord> &planes) {
+            GameRecord record = game(4, hoursAgo(hours), GameEnding::Over);
+            record.playerId = player;
+            record.score = score;
+            record.durationMs = durationMs;
+            qint64 id = 0;
+            for (const PlaneRecord &each : planes) {
+                record.rightAnswers += each.answerMs ? 1 : 0;
+                record.housesLost += each.crashed ? 1 : 0;
+                QVERIFY(database.writePlane(&id, record, each));
+            }
+        };
+        write(xiaoming, 5, 620, 60'000, {plane(1, "8+5", "13", std::nullopt, true), plane(2, "9+7", "16", 4000, false, 1)});
+        write(xiaohong, 2, 910, 120'000, {plane(1, "6+6", "12", 1500), plane(2, "7+7", "14", 1200, false, 1)});
+        write(0, 1, 100, 30'000, {plane(1, "2+2", "4", 2000)});
+    }
+    makeWindow();
+    openWindow();
+    QVERIFY(window->playerChooser()->isVisible());
+    if (chosen != 0)
+        waitForSummary([&] { window->playerChooser()->setCurrentIndex(chosen); });
+    QCOMPARE(column(window->gamesTable(), 2), scores);
+    QCOMPARE(window->totalsLabel()->text(), totals);
+
+    waitForSummary([this] { window->pages()->setCurrentIndex(1); });
+    qint64 practiced = 0;
+    for (const PracticeDay &day : window->summary().days)
+        practiced += day.practiceMs;
+    QCOMPARE(practiced, practiceMs);
+
+    waitForSummary([this] { window->pages()->setCurrentIndex(2); });
+    QCOMPARE(column(window->mostMissedTable(), 0), mostMissed);
+    QCOMPARE(column(window->slowestTable(), 0), slowest);
+    QCOMPARE(window->totalsLabel()->text(), totals);
 }
 
 QTEST_MAIN(PracticeRecordWindowTest)
