@@ -47,7 +47,9 @@ void Playfield::clear()
     painter.drawImage(painted_.topLeft(), background_, painted_);
     painter.end();
     if (!enlarged_.isNull() && enlargedBackground_.size() == enlarged_.size()) {
-        const QRect pixels = PictureScaling::coveredArea(buffer_.size(), enlargement_, painted_, enlarged_.size());
+        const QRect pixels =
+            (PictureScaling::coveredArea(buffer_.size(), enlargement_, painted_, enlarged_.size()) | paintedPixels_)
+                .intersected(enlarged_.rect());
         for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
             std::memcpy(enlarged_.scanLine(y) + pixels.left() * 4,
                         enlargedBackground_.constScanLine(y) + pixels.left() * 4, std::size_t(pixels.width()) * 4);
@@ -57,6 +59,7 @@ void Playfield::clear()
         changed(painted_);
     }
     painted_ = QRect();
+    paintedPixels_ = QRect();
 }
 
 void Playfield::drawSprite(const SpritePair &sprite, int x, int y)
@@ -73,7 +76,21 @@ void Playfield::drawSprite(const SpritePair &sprite, int x, int y)
     painter.drawImage(x, y, sprite.image);
     painter.end();
     painted_ |= area;
-    changed(area);
+    const EnlargedSprites::CutOut *cutOut =
+        enlarged_.isNull() ? nullptr : enlargedSprites_.at(sprite, enlargement_);
+    if (!cutOut) {
+        changed(area);
+        return;
+    }
+    const QPoint place = EnlargedSprites::placeOf(*cutOut, x, y, enlargement_);
+    const QRect pixels = QRect(place, cutOut->picture.size()).intersected(enlarged_.rect());
+    if (pixels.isEmpty())
+        return;
+    QPainter onScreen(&enlarged_);
+    onScreen.drawImage(place, cutOut->picture);
+    onScreen.end();
+    paintedPixels_ |= pixels;
+    updatePixels(pixels);
 }
 
 void Playfield::setZoom(double zoom)
@@ -110,7 +127,7 @@ void Playfield::updatePixels(const QRect &pixels)
 {
     if (pixels.isEmpty())
         return;
-    const qreal ratio = enlarged_.devicePixelRatio();
+    const qreal ratio = screenRatio_;
     const QRectF onWidget(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio);
     update(onWidget.toAlignedRect());
 }
@@ -130,13 +147,14 @@ void Playfield::paintEvent(QPaintEvent *event)
     if (enlarged_.size() != pixels || enlargement_ != enlargement) {
         enlargement_ = enlargement;
         enlarged_ = PictureScaling::scaled(buffer_, enlargement_, pixels);
-        enlarged_.setDevicePixelRatio(devicePixelRatioF());
+        screenRatio_ = devicePixelRatioF();
+        paintedPixels_ = QRect();
         enlargedBackground_ = PictureScaling::scaled(background_, enlargement_, pixels);
     }
     // The copy already has the screen's pixels: smooth scaling could only
     // blur them where the area's edge falls between two.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const qreal ratio = enlarged_.devicePixelRatio();
+    const qreal ratio = screenRatio_;
     painter.drawImage(QRectF(area), enlarged_,
                       QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }
