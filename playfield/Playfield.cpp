@@ -32,7 +32,9 @@ Playfield::Playfield(const QImage &background, QWidget *parent)
     } else {
         background_ = background.convertToFormat(QImage::Format_RGB32);
     }
-    buffer_ = background_.copy();
+    // Shared until the first sprite: the first frame shows the background
+    // from where it lies, and the copy is made when the buffer is painted on.
+    buffer_ = background_;
     setFixedSize(background_.size());
     // The buffer covers every pixel; nothing beneath needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);

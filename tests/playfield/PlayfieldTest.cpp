@@ -8,8 +8,10 @@
 #include <QTest>
 #include <QtMath>
 
+#include <algorithm>
 #include <cstdlib>
 #include <tuple>
+#include <vector>
 
 using pelorin::Playfield;
 using pelorin::SpritePair;
@@ -100,6 +102,7 @@ private slots:
     void clipsAtEveryEdge();
     void clearRestoresTheBackground();
     void clearWithNothingPaintedLeavesTheBackground();
+    void paintingLeavesTheGivenBackgroundAsItWas();
     void showsTheBufferWhenPainted();
     void enlargedClearShowsTheEnlargedBackground();
     void enlargedSpritesLandWhereTheBufferHasThem_data();
@@ -186,6 +189,26 @@ void PlayfieldTest::clearWithNothingPaintedLeavesTheBackground()
     Playfield playfield(background);
     playfield.clear();
     QCOMPARE(playfield.buffer(), background);
+}
+
+void PlayfieldTest::paintingLeavesTheGivenBackgroundAsItWas()
+{
+    // The pictures lie in the program's own read-only bytes; the buffer
+    // shares them until it is painted on.
+    const QImage pattern = patternedBackground();
+    const std::vector<uchar> bytes(pattern.constBits(), pattern.constBits() + pattern.sizeInBytes());
+    const QImage readOnly(bytes.data(), pattern.width(), pattern.height(), pattern.bytesPerLine(),
+                          QImage::Format_RGB32);
+    Playfield playfield(readOnly);
+    QCOMPARE(playfield.buffer(), pattern);
+
+    playfield.drawSprite(planeSizedSprite(), 100, 50);
+    playfield.clear();
+    playfield.drawSprite(planeSizedSprite(), 200, 50);
+
+    QVERIFY(std::equal(bytes.begin(), bytes.end(), pattern.constBits()));
+    QCOMPARE(readOnly, pattern);
+    QVERIFY(playfield.buffer() != pattern);
 }
 
 void PlayfieldTest::showsTheBufferWhenPainted()
