@@ -137,12 +137,17 @@ void Playfield::updatePixels(const QRect &pixels)
 void Playfield::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRect area = event->rect();
     const QSize pixels = screenPixels();
     if (pixels == buffer_.size()) {
         enlarged_ = QImage();
         enlargedBackground_ = QImage();
-        painter.drawImage(area, buffer_, area);
+        // A rectangle at a time: within one rectangle the copy is a plain
+        // one, where a clip of several would mix the lines through the
+        // painter's pool of threads.
+        for (const QRect &area : event->region()) {
+            painter.setClipRect(area);
+            painter.drawImage(area.topLeft(), buffer_, area);
+        }
         return;
     }
     const qreal enlargement = zoom_ * devicePixelRatioF();
@@ -157,8 +162,15 @@ void Playfield::paintEvent(QPaintEvent *event)
     // blur them where the area's edge falls between two.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const qreal ratio = screenRatio_;
-    painter.drawImage(QRectF(area), enlarged_,
-                      QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    for (const QRect &area : event->region()) {
+        painter.setClipRect(area);
+        if (ratio == 1) {
+            painter.drawImage(area.topLeft(), enlarged_, area);
+            continue;
+        }
+        painter.drawImage(QRectF(area), enlarged_,
+                          QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    }
 }
 
 } // namespace pelorin
