@@ -15,19 +15,33 @@ namespace {
 constexpr QRgb black = 0xff000000;
 constexpr QRgb white = 0xffffffff;
 
+// Repeats longer than this have too many places to keep a cut-out for each.
+constexpr int longestRepeatKept = 4;
+
+int periodAt(qreal enlargement)
+{
+    const int period = PictureScaling::seamPeriod(enlargement);
+    return period <= longestRepeatKept ? period : 1;
+}
+
+// The place within a repeat: 0 to period - 1, for negative places too.
+int within(int place, int period)
+{
+    return ((place % period) + period) % period;
+}
+
 } // namespace
 
-QImage EnlargedSprites::cutOutOf(const SpritePair &sprite)
+QImage EnlargedSprites::cutOutOf(const SpritePair &sprite, QPoint before)
 {
     if (sprite.isNull() || sprite.mask.size() != sprite.image.size())
         return {};
-    // One transparent pixel all round.
-    QImage cutOut(sprite.image.size() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+    QImage cutOut(sprite.image.size() + QSize(before.x() + 1, before.y() + 1), QImage::Format_ARGB32_Premultiplied);
     cutOut.fill(Qt::transparent);
     for (int y = 0; y < sprite.image.height(); ++y) {
         const auto *mask = reinterpret_cast<const QRgb *>(sprite.mask.constScanLine(y));
         const auto *image = reinterpret_cast<const QRgb *>(sprite.image.constScanLine(y));
-        auto *line = reinterpret_cast<QRgb *>(cutOut.scanLine(y + 1)) + 1;
+        auto *line = reinterpret_cast<QRgb *>(cutOut.scanLine(y + before.y())) + before.x();
         for (int x = 0; x < sprite.image.width(); ++x) {
             const QRgb maskPixel = mask[x] | black;
             const QRgb imagePixel = image[x] | black;
@@ -40,17 +54,22 @@ QImage EnlargedSprites::cutOutOf(const SpritePair &sprite)
     return cutOut;
 }
 
-const EnlargedSprites::CutOut *EnlargedSprites::at(const SpritePair &sprite, qreal enlargement)
+const EnlargedSprites::CutOut *EnlargedSprites::at(const SpritePair &sprite, qreal enlargement, int x, int y)
 {
     if (enlargement != enlargement_) {
         made_.clear();
         enlargement_ = enlargement;
     }
-    const std::pair key{sprite.mask.cacheKey(), sprite.image.cacheKey()};
+    const int period = periodAt(enlargement);
+    // At least one transparent pixel before the shape, so that its first
+    // edge is mixed too; the picture then starts at a whole repeat.
+    const QPoint before(1 + within(x - 1, period), 1 + within(y - 1, period));
+    const std::tuple key{sprite.mask.cacheKey(), sprite.image.cacheKey(), before.x(), before.y()};
     auto found = made_.find(key);
     if (found == made_.end()) {
         CutOut made;
-        const QImage picture = cutOutOf(sprite);
+        made.before = before;
+        const QImage picture = cutOutOf(sprite, before);
         if (!picture.isNull()) {
             const QSize size(int(std::ceil(picture.width() * enlargement)),
                              int(std::ceil(picture.height() * enlargement)));
@@ -63,7 +82,9 @@ const EnlargedSprites::CutOut *EnlargedSprites::at(const SpritePair &sprite, qre
 
 QPoint EnlargedSprites::placeOf(const CutOut &cutOut, int x, int y, qreal enlargement)
 {
-    return {qRound((x + cutOut.offset.x()) * enlargement), qRound((y + cutOut.offset.y()) * enlargement)};
+    // Where the repeats are kept this is a whole number of repeats: a whole
+    // number of screen pixels, and qRound only drops the float's error.
+    return {qRound((x - cutOut.before.x()) * enlargement), qRound((y - cutOut.before.y()) * enlargement)};
 }
 
 } // namespace pelorin

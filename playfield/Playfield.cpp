@@ -79,7 +79,7 @@ void Playfield::drawSprite(const SpritePair &sprite, int x, int y)
     painter.end();
     painted_ |= area;
     const EnlargedSprites::CutOut *cutOut =
-        enlarged_.isNull() ? nullptr : enlargedSprites_.at(sprite, enlargement_);
+        enlarged_.isNull() ? nullptr : enlargedSprites_.at(sprite, enlargement_, x, y);
     if (!cutOut) {
         changed(area);
         return;

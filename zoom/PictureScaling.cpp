@@ -143,6 +143,11 @@ void fill(const QImage &picture, Ratio ratio, QImage &copy, const QRect &area)
 
 } // namespace
 
+int seamPeriod(double factor)
+{
+    return factor > 0 ? int(std::min<std::int64_t>(ratioOf(factor).picture, 1024)) : 1;
+}
+
 QRect coveredArea(QSize pictureSize, double factor, const QRect &pictureArea, QSize copySize)
 {
     const QRect area = pictureArea.intersected(QRect(QPoint(0, 0), pictureSize));

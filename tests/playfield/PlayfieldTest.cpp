@@ -264,10 +264,14 @@ void PlayfieldTest::enlargedSpritesLandWhereTheBufferHasThem_data()
     QTest::addColumn<double>("zoom");
     QTest::addColumn<QPoint>("place");
     QTest::addColumn<bool>("cutOut");
-    // At 2 every game pixel is a block, at 1.5 a game pixel at an odd place
-    // starts on a whole screen pixel: there the enlarged sprite is the
-    // enlarged buffer, to the rounding of a mixed pixel.
+    // At 2 every game pixel is a block; at 1.5 the seams repeat every two
+    // game pixels and the sprite lands on the playfield's own: there the
+    // enlarged sprite is the enlarged buffer, to the rounding of a mixed
+    // pixel.
     QTest::newRow("2, inside") << 2.0 << QPoint(101, 53) << true;
+    QTest::newRow("3, inside") << 3.0 << QPoint(100, 52) << true;
+    QTest::newRow("1.5, even place") << 1.5 << QPoint(300, 200) << true;
+    QTest::newRow("1.5, odd and even place") << 1.5 << QPoint(301, 200) << true;
     QTest::newRow("2, launched at x = -18") << 2.0 << QPoint(-18, 0) << true;
     QTest::newRow("2, bottom-right corner") << 2.0 << QPoint(580, 400) << true;
     QTest::newRow("1.5, odd place") << 1.5 << QPoint(301, 201) << true;
@@ -302,7 +306,6 @@ void PlayfieldTest::enlargedSpritesCoverTheirPlaceAtAnyZoom_data()
 {
     QTest::addColumn<double>("zoom");
     QTest::addColumn<QPoint>("place");
-    QTest::newRow("1.5, even place") << 1.5 << QPoint(100, 50);
     QTest::newRow("full screen, 2.299") << 2.299 << QPoint(233, 117);
     QTest::newRow("2.358, right edge") << 2.358 << QPoint(560, 300);
     QTest::newRow("3.205") << 3.205 << QPoint(17, 29);
