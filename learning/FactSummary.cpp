@@ -12,12 +12,19 @@ void FactSummary::add(const FactTry &attempt, TryResult result)
     if (result == TryResult::Unfinished)
         return;
     const bool wasLearned = learned();
+    // Only the day's first try says what the child recalls; the ones after it
+    // follow a sum just seen. A miss still counts whenever it comes.
+    const bool firstTryOfDay = recentCount_ == 0 || attempt.day != lastTriedOn_;
 
-    if (recentCount_ == recent_.size())
-        std::shift_left(recent_.begin(), recent_.end(), 1);
-    else
-        ++recentCount_;
-    recent_[recentCount_ - 1] = result;
+    if (firstTryOfDay) {
+        if (recentCount_ == recent_.size())
+            std::shift_left(recent_.begin(), recent_.end(), 1);
+        else
+            ++recentCount_;
+        recent_[recentCount_ - 1] = result;
+    } else if (result == TryResult::Missed) {
+        recent_[recentCount_ - 1] = result;
+    }
 
     ++tries_;
     if (result == TryResult::Fluent)
@@ -29,9 +36,13 @@ void FactSummary::add(const FactTry &attempt, TryResult result)
     lastAnswerMs_ = attempt.answerMs.value_or(-1);
 
     if (!learned()) {
-        nextReview_.reset();
         reviewStep_ = 0;
         learnedOn_ = noDay;
+        // Fluent once: asked again the next day, on its way to learned.
+        if (recent_[recentCount_ - 1] == TryResult::Fluent)
+            nextReview_ = attempt.day + reviewIntervalDays[0];
+        else
+            nextReview_.reset();
         return;
     }
     if (!wasLearned) {
@@ -41,7 +52,7 @@ void FactSummary::add(const FactTry &attempt, TryResult result)
     } else if (result == TryResult::Missed) {
         reviewStep_ = 0;
         nextReview_ = attempt.day + reviewIntervalDays[0];
-    } else if (result == TryResult::Fluent && dueOn(attempt.day)) {
+    } else if (result == TryResult::Fluent && firstTryOfDay && dueOn(attempt.day)) {
         reviewStep_ = static_cast<std::uint8_t>(std::min<std::size_t>(reviewStep_ + 1u, reviewIntervalDays.size() - 1));
         nextReview_ = attempt.day + reviewIntervalDays[reviewStep_];
     }

@@ -14,9 +14,9 @@ namespace pelorin::learning {
 // What a parent sees of a sum.
 enum class FactStatus {
     NeverAsked,
-    Missed,       // a miss among its last three tries, and not learned
-    RightButSlow, // answered right lately, but not yet fluent twice in three
-    Learned,      // fluent in two of its last three tries
+    Missed,       // a miss among its last three days, and not learned
+    RightButSlow, // answered right lately, but not yet fluent on two of three days
+    Learned,      // fluent on two of the last three days it was asked
 };
 
 // The days from one review of a learned sum to the next.
@@ -25,12 +25,17 @@ inline constexpr std::array<int, 5> reviewIntervalDays{1, 3, 7, 14, 30};
 // A sum's history, kept as its tries come, so that nothing ever rescans the
 // record: the last three results, the counts, and the review schedule.
 //
+// The last three results are of three days: a day counts once, by its first
+// try, or as a miss if the sum was missed that day. A sum missed and then
+// answered right three times minutes later has not been learned.
+//
 // The schedule: the day a sum becomes learned, its first review is set for
 // the next day. A fluent try on or after the review day passes the review and
 // sets the next one 3, 7, 14, then every 30 days later; a fluent try before
 // the day changes nothing, and a slow one leaves the review due. A miss sends
-// a sum that stays learned back to a review the next day, and a sum that is
-// no longer learned has no review until it is learned again.
+// a sum that stays learned back to a review the next day. A sum not learned
+// whose last day was fluent is asked again the next day as a review; any
+// other sum not learned has no review.
 class FactSummary {
 public:
     void add(const FactTry &attempt, TryResult result);

@@ -6,6 +6,7 @@
 #include "game/GameState.h"
 #include "game/ProblemSet.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace pelorin::learning {
@@ -52,6 +53,23 @@ PracticeFacts PracticeFacts::fromRows(const std::vector<std::pair<int, std::stri
         }
     }
     return facts;
+}
+
+int largestNumber(const Fact &sum)
+{
+    int largest = 0;
+    for (const std::string_view text : {std::string_view(sum.question), std::string_view(sum.answer)}) {
+        int number = 0;
+        for (const char c : text) {
+            if (c >= '0' && c <= '9') {
+                number = number * 10 + (c - '0');
+                largest = std::max(largest, number);
+            } else {
+                number = 0;
+            }
+        }
+    }
+    return largest;
 }
 
 std::optional<FactId> PracticeFacts::find(std::string_view question) const

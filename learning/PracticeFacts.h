@@ -23,6 +23,10 @@ struct Fact {
     int set = 0; // the mode that asks it, 2 to 5
 };
 
+// The largest number a sum holds, its answer included: 15 for "7+8", 12 for
+// "12-5". A child knows the sums with small numbers first.
+int largestNumber(const Fact &sum);
+
 // A sum's place in its catalogue; stable for the catalogue's life.
 using FactId = int;
 

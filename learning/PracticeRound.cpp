@@ -62,7 +62,7 @@ std::optional<FactId> PracticeRound::returnDue() const
 
 std::optional<FactId> PracticeRound::nextPlanned()
 {
-    while (planesLaunched_ < shape_.planes && nextPlanned_ < plan_.size()) {
+    while (nextPlanned_ < plan_.size()) {
         // Never the same sum twice in a row: the plane after it goes first.
         if (plan_[nextPlanned_].fact == lastLaunched_ && nextPlanned_ + 1 < plan_.size())
             std::swap(plan_[nextPlanned_], plan_[nextPlanned_ + 1]);
@@ -150,7 +150,7 @@ bool PracticeRound::over() const
         return false;
     if (planesLaunched_ >= shape_.longestRound)
         return true;
-    return returns_.empty() && (planesLaunched_ >= shape_.planes || nextPlanned_ >= plan_.size());
+    return returns_.empty() && nextPlanned_ >= plan_.size();
 }
 
 RoundSummary PracticeRound::summary() const

@@ -29,9 +29,9 @@ struct RoundSummary {
 // A practice round ("练难题") as it is played: it hands out each plane's sum
 // and hears how the plane went, so that a sum missed in the round comes back
 // returnAfter or one more planes later, again and again until it has been
-// answered right rightsAfterMiss times in the round. The plan's planes stop
-// at the round's size; the returns still owed go on, with known sums between
-// them, up to the longest round.
+// answered right rightsAfterMiss times in the round. The returns come on top
+// of the plan's planes, which all fly; the returns still owed after them go
+// on, with known sums between them, up to the longest round.
 //
 // Each try is added to the record as it is heard, so the record stays the
 // player's whole story.

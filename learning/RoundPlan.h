@@ -15,8 +15,9 @@ namespace pelorin::learning {
 // The size of a practice round.
 struct RoundShape {
     int planes = 15;
-    // With the returns of missed sums, a round never flies more planes than this.
-    int longestRound = 25;
+    // The returns of missed sums come on top of the planned planes, but a
+    // round never flies more planes than this.
+    int longestRound = 20;
     // Sums not yet learned that a round takes on.
     int mostNew = 3;
     // The known sums asked around each new one.
@@ -41,17 +42,21 @@ struct PlannedPlane {
 
 // The planes a round means to fly, in order, before any miss brings a sum
 // back:
-// - the due reviews, the longest overdue first, leaving room for one new sum
-//   while there is one to take on;
+// - the due reviews (with the sums not yet learned that were fluent on their
+//   last day), the longest overdue first, that do not fit in the known
+//   places of the blocks below;
 // - then up to mostNew sums not yet learned, each in a block of its own
 //   (new, known, known, new, known), so that it is met among sums the child
-//   knows and asked twice. The sums missed most recently come first, then
-//   those answered slowly, then the never asked in the sets' order;
+//   knows and asked twice. As many blocks as leave a plane for every due
+//   review in the round, and one while there is a sum to take on. The sums
+//   missed most recently come first, then those answered slowly, then the
+//   never asked, the smallest numbers first (in the sets' order among equals);
 // - then known sums up to the round's size.
-// Known sums are learned ones: the due reviews that found no room of their
-// own, then the others, the soonest due first. A child who knows too
-// few (a new player) gets sums answered right but slowly, then never-asked
-// ones, which find out what the child already knows.
+// Known sums are learned ones: the rest of the due reviews first, so that
+// no due review waits for a sum that is not due, then the others, the one
+// asked longest ago first, then the sums fluent today but not yet learned.
+// A child who knows too few (a new player) gets sums answered right but
+// slowly, then never-asked ones, which find out what the child already knows.
 std::vector<PlannedPlane> planRound(const FactRecord &record, PracticeSets sets, Day today,
                                     RandomSource &random, const RoundShape &shape = {});
 

@@ -4,6 +4,7 @@
 #include "PracticeCsv.h"
 
 #include "PracticeKeyNames.h"
+#include "PracticeMasteryQueries.h"
 #include "PracticeModes.h"
 
 #include <QBuffer>
@@ -43,7 +44,8 @@ QByteArray header()
                     QCoreApplication::translate("PracticeCsv", "答对用时(毫秒)"),
                     QCoreApplication::translate("PracticeCsv", "撞毁"),
                     QCoreApplication::translate("PracticeCsv", "错键次数"),
-                    QCoreApplication::translate("PracticeCsv", "按错的键")});
+                    QCoreApplication::translate("PracticeCsv", "按错的键"),
+                    QCoreApplication::translate("PracticeCsv", "玩家")});
 }
 
 // The wrong keys of a plane, each as typed and key name apart by unit
@@ -75,6 +77,7 @@ QByteArray row(const QSqlQuery &query)
                                     : QCoreApplication::translate("PracticeCsv", "否"),
         query.value(10).toString(),
         wrongKeys(query.value(11).toString()),
+        query.value(12).toString(),
     });
 }
 
@@ -123,12 +126,17 @@ CsvOutcome streamPracticeCsv(const QSqlDatabase &database, QIODevice &out, const
         return finish(CsvOutcome::Cancelled);
 
     // What was typed with each wrong key comes with its plane.
+    // The player's name, once the record keeps players; none before.
+    const QString player = recordHasPlayers(database)
+        ? QStringLiteral("(SELECT name FROM players WHERE players.id = games.player_id)")
+        : QStringLiteral("NULL");
     if (!query.exec(QStringLiteral(
             "SELECT games.id, games.mode, games.started_at, planes.id, planes.number, planes.launched_at, "
             "planes.question, planes.answer, planes.answer_ms, planes.crashed, planes.wrong_keys, "
             "(SELECT group_concat(coalesce(typed, '') || char(31) || coalesce(key_name, ''), char(30)) FROM "
-            "  (SELECT typed, key_name FROM wrong_keys WHERE wrong_keys.plane_id = planes.id ORDER BY number)) "
-            "FROM planes JOIN games ON games.id = planes.game_id ORDER BY games.started_at, games.id, planes.number")))
+            "  (SELECT typed, key_name FROM wrong_keys WHERE wrong_keys.plane_id = planes.id ORDER BY number)), %1 "
+            "FROM planes JOIN games ON games.id = planes.game_id ORDER BY games.started_at, games.id, planes.number")
+                        .arg(player)))
         return finish(CsvOutcome::Failed);
 
     QByteArray chunk("\xEF\xBB\xBF");

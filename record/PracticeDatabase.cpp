@@ -180,14 +180,17 @@ PracticeDatabase::Problem PracticeDatabase::prepare(bool readOnly, QString *deta
         return ok ? Problem::CannotWrite : failed();
     if (!query.exec(QStringLiteral("PRAGMA synchronous = NORMAL")))
         return failed();
-    if (ownership != Ownership::Ours && !PracticeFileChecks::markAsOurs(database, detail))
-        return Problem::CannotWrite;
+    // An older record is marked in its upgrade's transaction: an upgrade
+    // that fails leaves the file as it was, unmarked as well.
+    const bool mark = ownership != Ownership::Ours;
     if (version < PracticeSchema::currentVersion)
-        return upgrade(detail);
+        return upgrade(mark, detail);
+    if (mark && !PracticeFileChecks::markAsOurs(database, detail))
+        return Problem::CannotWrite;
     return Problem::None;
 }
 
-PracticeDatabase::Problem PracticeDatabase::upgrade(QString *detail)
+PracticeDatabase::Problem PracticeDatabase::upgrade(bool mark, QString *detail)
 {
     QSqlDatabase database = connection();
     QSqlQuery query(database);
@@ -204,6 +207,8 @@ PracticeDatabase::Problem PracticeDatabase::upgrade(QString *detail)
         *detail = QStringLiteral("schema version %1").arg(version);
     } else if (!PracticeSchema::migrate(database, version, PracticeSchema::currentVersion, detail)) {
         problem = Problem::Other;
+    } else if (mark && !PracticeFileChecks::markAsOurs(database, detail)) {
+        problem = Problem::CannotWrite;
     } else if (!query.exec(QStringLiteral("COMMIT"))) {
         *detail = query.lastError().text();
         problem = classify(query.lastError());

@@ -64,7 +64,9 @@ private:
     Problem attempt(Access access, QString *detail);
     bool openConnection(Access access);
     Problem prepare(bool readOnly, QString *detail);
-    Problem upgrade(QString *detail);
+    // In one transaction: the schema brought up to date, and the file
+    // marked as ours if `mark`.
+    Problem upgrade(bool mark, QString *detail);
     void dropConnection();
 
     QString file_;

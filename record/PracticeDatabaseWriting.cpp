@@ -64,10 +64,13 @@ bool PracticeDatabase::writePlane(qint64 *gameId, const GameRecord &game, const 
                 id = 0; // the record was cleared while the game went on
         }
         if (id == 0) {
+            // A player removed meanwhile, by another copy of the game, or
+            // remembered from a record since moved aside: the game is nobody's.
             if (!run(QStringLiteral("INSERT INTO games (mode, started_at, duration_ms, score, right_answers, "
-                                    "wrong_keys, houses_lost, ending) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                    "wrong_keys, houses_lost, ending, player_id) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, (SELECT id FROM players WHERE id = ?))"),
                      {game.mode, game.startedAt, game.durationMs, game.score, game.rightAnswers, game.wrongKeys,
-                      game.housesLost, ending}))
+                      game.housesLost, ending, game.playerId}))
                 return false;
             id = query.lastInsertId().toLongLong();
         }

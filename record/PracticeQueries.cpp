@@ -4,6 +4,7 @@
 #include "PracticeQueries.h"
 
 #include "PracticeDatabase.h"
+#include "SqliteConnection.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -96,31 +97,37 @@ bool readMostMissed(QSqlQuery &query, int mode, PracticeSummary *summary)
     return true;
 }
 
-bool readSlowest(QSqlQuery &query, int mode, PracticeSummary *summary)
+bool readSlowest(const QSqlDatabase &database, int mode, PracticeSummary *summary)
 {
-    // SQLite has no median: the times come sorted, a sum at a time.
-    query.prepare(QStringLiteral(
-        "SELECT planes.question, planes.answer_ms FROM planes JOIN games ON games.id = planes.game_id "
-        "WHERE games.mode = ? AND planes.answer_ms IS NOT NULL ORDER BY planes.question, planes.answer_ms"));
-    query.addBindValue(mode);
-    if (!query.exec())
+    // SQLite has no median: the times come sorted, a sum at a time. They
+    // are a good part of a large record, so they come through SQLite's own
+    // calls rather than a QVariant for each.
+    const SqliteStatement times(sqliteConnection(database),
+                                "SELECT planes.question, planes.answer_ms FROM planes JOIN games ON games.id = planes.game_id "
+                                "WHERE games.mode = ?1 AND planes.answer_ms IS NOT NULL ORDER BY planes.question, planes.answer_ms");
+    if (!times.prepared())
         return false;
+    sqlite3_bind_int(times.get(), 1, mode);
     std::vector<SlowSum> sums;
-    QString question;
-    std::vector<qint64> times;
+    QByteArray question;
+    std::vector<qint64> answers;
     auto finish = [&] {
-        if (!times.empty())
-            sums.push_back({question, medianOfSorted(times), static_cast<int>(times.size())});
-        times.clear();
+        if (!answers.empty())
+            sums.push_back({QString::fromUtf8(question), medianOfSorted(answers), static_cast<int>(answers.size())});
+        answers.clear();
     };
-    while (query.next()) {
-        const QString next = query.value(0).toString();
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(times.get())) == SQLITE_ROW) {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(times.get(), 0));
+        const QByteArrayView next(text ? text : "", sqlite3_column_bytes(times.get(), 0));
         if (next != question) {
             finish();
-            question = next;
+            question = next.toByteArray();
         }
-        times.push_back(query.value(1).toLongLong());
+        answers.push_back(sqlite3_column_int64(times.get(), 1));
     }
+    if (stepped != SQLITE_DONE)
+        return false;
     finish();
     std::sort(sums.begin(), sums.end(), [](const SlowSum &a, const SlowSum &b) {
         if (a.medianMs != b.medianMs)
@@ -165,7 +172,7 @@ bool readSummary(const QSqlDatabase &database, int mode, const QDateTime &now, P
     // whatever another copy of the game writes meanwhile.
     query.exec(QStringLiteral("BEGIN"));
     const bool ok = readRecentGames(query, mode, summary) && readDays(query, mode, now, summary)
-        && readMostMissed(query, mode, summary) && readSlowest(query, mode, summary)
+        && readMostMissed(query, mode, summary) && readSlowest(database, mode, summary)
         && readTotals(query, mode, summary);
     query.exec(QStringLiteral("COMMIT"));
     return ok;

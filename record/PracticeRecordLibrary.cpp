@@ -7,6 +7,8 @@
 #include "PracticeRecordWindow.h"
 #include "PracticeRecorder.h"
 
+#include <QObject>
+
 #include <memory>
 
 namespace pelorin {
@@ -40,6 +42,31 @@ public:
     void openWindow(QWidget *mainWindow) override { window(mainWindow).open(); }
     PracticeRecorder &recorder() override { return recorder_; }
 
+    void setPlayer(qint64 playerId) override { recorder_.setPlayer(playerId); }
+    bool readPlayers(std::vector<PlayerRecord> *players) override { return recorder_.readPlayers(players); }
+    bool addPlayer(const QString &name, qint64 *id) override { return recorder_.addPlayer(name, id); }
+    bool renamePlayer(qint64 id, const QString &name) override { return recorder_.renamePlayer(id, name); }
+    bool setPlayerPractice(qint64 id, const PlayerPractice &practice) override
+    {
+        return recorder_.setPlayerPractice(id, practice);
+    }
+    bool readPlayerShare(qint64 id, PlayerShare *share) override { return recorder_.readPlayerShare(id, share); }
+    bool removePlayer(qint64 id) override { return recorder_.removePlayer(id); }
+
+    void readPracticeHistory(qint64 playerId, HistoryRead done) override
+    {
+        // Back to this thread through an object that outlives the
+        // recorder's thread: a reply still on its way when the record goes
+        // is dropped with it.
+        QObject *replies = &replies_;
+        recorder_.readPracticeHistoryLater(playerId, [replies, done = std::move(done)](bool ok, const PracticeHistory &history) {
+            std::optional<PracticeHistory> read;
+            if (ok)
+                read = history;
+            QMetaObject::invokeMethod(replies, [done, read = std::move(read)] { done(read); }, Qt::QueuedConnection);
+        });
+    }
+
     PracticeRecordWindow &window(QWidget *mainWindow) override
     {
         if (!window_)
@@ -48,6 +75,8 @@ public:
     }
 
 private:
+    // Made before the recorder and so gone after its thread has stopped.
+    QObject replies_;
     PracticeRecorder recorder_;
     PracticeRecordWindow *window_ = nullptr;
 };

@@ -4,11 +4,14 @@
 #pragma once
 
 #include "game/PracticeListener.h"
+#include "PlayerRecords.h"
 
 #include <QString>
 #include <Qt>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -37,6 +40,27 @@ public:
     // The record window, made with mainWindow as its parent on the first
     // call, and opened.
     virtual void openWindow(QWidget *mainWindow) = 0;
+
+    // The family's players (see PracticeRecorder): each waits for the
+    // record's thread, and is false when the record cannot be read or
+    // written. The games started from setPlayer() on are that player's (0:
+    // nobody's, as before any player was added).
+    virtual void setPlayer(qint64 playerId) = 0;
+    virtual bool readPlayers(std::vector<PlayerRecord> *players) = 0;
+    virtual bool addPlayer(const QString &name, qint64 *id) = 0;
+    virtual bool renamePlayer(qint64 id, const QString &name) = 0;
+    virtual bool setPlayerPractice(qint64 id, const PlayerPractice &practice) = 0;
+    virtual bool readPlayerShare(qint64 id, PlayerShare *share) = 0;
+    virtual bool removePlayer(qint64 id) = 0;
+
+    // For a practice round: the player's settings and every plane they were
+    // asked, oldest first (player 0: the games of nobody's, default
+    // settings). Read on the record's thread after the planes before it are
+    // written; `done` is called later on the thread that made the record,
+    // never after the record is gone, with nothing when the record cannot be
+    // read.
+    using HistoryRead = std::function<void(std::optional<PracticeHistory> history)>;
+    virtual void readPracticeHistory(qint64 playerId, HistoryRead done) = 0;
 
     // For the tests, which link the library themselves.
     virtual PracticeRecorder &recorder() = 0;

@@ -4,6 +4,8 @@
 #include "PracticeRecordWindow.h"
 
 #include "PracticeCharts.h"
+#include "PracticeMasteryPage.h"
+#include "PracticePlayerChooser.h"
 #include "PracticeModes.h"
 #include "game/Modes.h"
 #include "PracticeRecorder.h"
@@ -89,6 +91,9 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     for (const Mode &mode : modes)
         modeChooser_->addItem(modeName(mode.number), mode.number);
     top->addWidget(modeChooser_);
+    playerChooser_ = new PracticePlayerChooser;
+    top->addWidget(playerChooser_->label());
+    top->addWidget(playerChooser_);
     top->addStretch();
     totals_ = new QLabel;
     totals_->setObjectName(QStringLiteral("totalsLabel"));
@@ -109,6 +114,8 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     pages_->addTab(makeRecentPage(), QStringLiteral("最近30局"));
     pages_->addTab(makeDailyPage(), QStringLiteral("每天练习"));
     pages_->addTab(makeHardestPage(), QStringLiteral("最难的题"));
+    masteryPage_ = new PracticeMasteryPage(recorder_);
+    pages_->addTab(masteryPage_, tr("掌握情况"));
     layout->addWidget(pages_, 1);
 
     auto *bottom = new QHBoxLayout;
@@ -144,6 +151,7 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     connect(detailsButton_, &QPushButton::toggled, details_, &QWidget::setVisible);
 
     connect(modeChooser_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    connect(playerChooser_, &PracticePlayerChooser::playerChosen, this, &PracticeRecordWindow::refreshMastery);
     connect(exportButton_, &QPushButton::clicked, this, &PracticeRecordWindow::exportCsv);
     connect(clearButton_, &QPushButton::clicked, this, &PracticeRecordWindow::clearRecord);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -160,7 +168,8 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
         return box.clickedButton() == clear;
     };
 
-    resize(780, 580);
+    // Wide enough for the grids of 掌握情况 two by two.
+    resize(940, 640);
     setMinimumSize(520, 400);
 }
 
@@ -180,6 +189,7 @@ void PracticeRecordWindow::open()
     pages_->setCurrentIndex(0);
     gamesTable_->setFocus(Qt::OtherFocusReason);
     refresh();
+    refreshPlayers();
 }
 
 void PracticeRecordWindow::showMode(int mode)
@@ -332,6 +342,7 @@ void PracticeRecordWindow::clearRecord()
         resultLine_->setText(describe(recorder_.status()).isEmpty() ? QStringLiteral("没有清除：练习记录写不进去。")
                                                                     : describe(recorder_.status()));
     refresh();
+    refreshPlayers();
 }
 
 void PracticeRecordWindow::closeEvent(QCloseEvent *event)

@@ -21,6 +21,8 @@ class QTableWidget;
 
 namespace pelorin {
 
+class PracticeMasteryPage;
+class PracticePlayerChooser;
 class PracticeRecorder;
 
 // The practice record for parents: for one mode at a time, the last 30 games
@@ -68,6 +70,8 @@ public:
     QChartView *rightShareView() const { return rightShareView_; }
     QChartView *dailyView() const { return dailyView_; }
     const PracticeSummary &summary() const { return summary_; }
+    PracticePlayerChooser *playerChooser() const { return playerChooser_; }
+    PracticeMasteryPage *masteryPage() const { return masteryPage_; }
     // The rows of the games table picked (all when none is), tab-separated
     // under the header, as Ctrl+C copies them.
     QString copiedRows() const;
@@ -91,6 +95,9 @@ private:
     void fillGames();
     void fillHardest();
     void showStatus();
+    // The players afresh, then the mastery of the one chosen.
+    void refreshPlayers();
+    void refreshMastery();
 
     PracticeRecorder &recorder_;
     PracticeSummary summary_;
@@ -101,6 +108,8 @@ private:
     std::shared_ptr<std::atomic<bool>> exportStop_;
 
     QComboBox *modeChooser_ = nullptr;
+    PracticePlayerChooser *playerChooser_ = nullptr;
+    PracticeMasteryPage *masteryPage_ = nullptr;
     QLabel *totals_ = nullptr;
     QLabel *statusLine_ = nullptr;
     QTabWidget *pages_ = nullptr;

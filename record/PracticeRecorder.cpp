@@ -6,6 +6,7 @@
 #include "PracticeCsv.h"
 #include "PracticeDatabase.h"
 #include "PracticeKeyNames.h"
+#include "PracticePlayers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -140,6 +141,7 @@ void PracticeRecorder::gameStarted(int mode)
     game.key = ++gamesStarted_;
     game.startedSteady = playingMs();
     game.record.mode = mode;
+    game.record.playerId = playerId_;
     game.record.startedAt = clock_.wallMs();
     game_ = std::move(game);
     post([](Worker &worker) { worker.openForWriting(); });
@@ -317,9 +319,19 @@ void PracticeRecorder::readSummaryLater(int mode, SummaryRead done)
 
 void PracticeRecorder::exportCsvLater(const QString &file, CsvProgress progress, CsvDone done)
 {
+    exportLater(
+        file,
+        [file, progress = std::move(progress)](const QSqlDatabase &database, QString *error, QString *detail) {
+            return writePracticeCsv(database, file, progress, error, detail);
+        },
+        std::move(done));
+}
+
+void PracticeRecorder::exportLater(const QString &file, CsvWriter write, CsvDone done)
+{
     if (closed_)
         return;
-    post([file, progress = std::move(progress), done = std::move(done)](Worker &worker) {
+    post([file, write = std::move(write), done = std::move(done)](Worker &worker) {
         worker.openForReading();
         if (isGameFile(file, worker.database->status().file)) {
             done(CsvOutcome::Failed,
@@ -333,9 +345,19 @@ void PracticeRecorder::exportCsvLater(const QString &file, CsvProgress progress,
         }
         QString error;
         QString detail;
-        const CsvOutcome outcome =
-            writePracticeCsv(worker.database->connection(), file, progress, &error, &detail);
+        const CsvOutcome outcome = write(worker.database->connection(), &error, &detail);
         done(outcome, error, detail);
+    });
+}
+
+void PracticeRecorder::readLater(RecordRead read)
+{
+    if (closed_)
+        return;
+    post([read = std::move(read)](Worker &worker) {
+        worker.openForReading();
+        const bool ok = worker.database->status().canRead();
+        read(ok, ok ? worker.database->connection() : QSqlDatabase());
     });
 }
 
@@ -350,6 +372,49 @@ bool PracticeRecorder::clear()
         worker.publish(worker.database->status());
     });
     return ok;
+}
+
+bool PracticeRecorder::onRecord(bool writing, const std::function<bool(QSqlDatabase &)> &job)
+{
+    if (closed_)
+        return false;
+    bool ok = false;
+    runAndWait([&](Worker &worker) {
+        if (writing)
+            worker.openForWriting();
+        else
+            worker.openForReading();
+        if (writing ? !worker.database->canWrite() : !worker.database->status().canRead())
+            return;
+        QSqlDatabase database = worker.database->connection();
+        ok = job(database);
+    });
+    return ok;
+}
+
+bool PracticeRecorder::noRecordYet()
+{
+    if (closed_)
+        return false;
+    bool none = false;
+    runAndWait([&](Worker &worker) {
+        const QFileInfo file(PracticeDatabase::fileIn(worker.folder()));
+        none = !worker.database && !file.exists() && !file.isSymLink();
+    });
+    return none;
+}
+
+void PracticeRecorder::readPracticeHistoryLater(qint64 playerId, HistoryRead done)
+{
+    if (closed_)
+        return;
+    post([playerId, done = std::move(done)](Worker &worker) {
+        worker.openForReading();
+        PracticeHistory history;
+        const bool ok = worker.database->status().canRead()
+            && PracticePlayers::readHistory(worker.database->connection(), playerId, &history);
+        done(ok, ok ? history : PracticeHistory{});
+    });
 }
 
 void PracticeRecorder::waitForWrites()

@@ -5,11 +5,13 @@
 
 #include "PracticeCsv.h"
 #include "game/PracticeListener.h"
+#include "PlayerRecords.h"
 #include "PracticeQueries.h"
 #include "PracticeRecords.h"
 #include "PracticeStoreStatus.h"
 
 #include <QMutex>
+#include <QSqlDatabase>
 #include <QString>
 #include <QThread>
 
@@ -91,6 +93,35 @@ public:
     // progress and done are called on the recorder's thread.
     using CsvDone = std::function<void(CsvOutcome outcome, const QString &error, const QString &detail)>;
     void exportCsvLater(const QString &file, CsvProgress progress, CsvDone done);
+    // Any other export written from the record into `file`, with the same
+    // checks; the writer gets the record open for reading.
+    using CsvWriter = std::function<CsvOutcome(const QSqlDatabase &database, QString *error, QString *detail)>;
+    void exportLater(const QString &file, CsvWriter write, CsvDone done);
+    // Any other reading of the record on the recorder's thread; the database
+    // is only valid when ok.
+    using RecordRead = std::function<void(bool ok, const QSqlDatabase &database)>;
+    void readLater(RecordRead read);
+
+    // The games started from now on belong to this player (0: nobody's, as
+    // before any player was added).
+    void setPlayer(qint64 playerId) { playerId_ = playerId; }
+    qint64 player() const { return playerId_; }
+
+    // The family's players. Each waits until the planes handed over before
+    // it are written, and returns false when the record cannot be read or
+    // written. A game in play keeps to its player: the first player added
+    // takes it if it had none, and removing its player forgets it.
+    bool readPlayers(std::vector<PlayerRecord> *players);
+    bool addPlayer(const QString &name, qint64 *id);
+    bool renamePlayer(qint64 id, const QString &name);
+    bool setPlayerPractice(qint64 id, const PlayerPractice &practice);
+    bool readPlayerShare(qint64 id, PlayerShare *share);
+    bool removePlayer(qint64 id);
+    // A player's settings and planes (see PracticePlayers::readHistory),
+    // read on the recorder's thread after the planes handed over before it;
+    // `done` is called there.
+    using HistoryRead = std::function<void(bool ok, const PracticeHistory &history)>;
+    void readPracticeHistoryLater(qint64 playerId, HistoryRead done);
 
 private:
     struct OpenGame {
@@ -107,6 +138,12 @@ private:
     void runAndWait(const std::function<void(Worker &)> &job);
     void sendPlane();
     void endGame(GameEnding ending);
+    // No record file yet, nor one opened: nothing to read, and nothing made
+    // by looking.
+    bool noRecordYet();
+    // Runs `job` on the recorder's thread with the file open for reading or
+    // for writing; false if it cannot be, or the job says so.
+    bool onRecord(bool writing, const std::function<bool(QSqlDatabase &)> &job);
     // The steady clock less the time spent paused.
     qint64 playingMs() const;
 
@@ -116,6 +153,7 @@ private:
     int busyTimeoutMs_;
 
     std::optional<OpenGame> game_;
+    qint64 playerId_ = 0;
     struct PressedKey {
         QString name;
         std::string number; // as the rules add it to the typed digits

@@ -19,6 +19,7 @@ enum class GameEnding { StillPlaying = 0, Over = 1, NewGame = 2, Closed = 3 };
 struct GameRecord {
     qint64 id = 0; // its row, once read from the record
     int mode = 1;
+    qint64 playerId = 0; // 0: nobody's (no player added yet, or none picked)
     qint64 startedAt = 0; // milliseconds since 1970 UTC
     qint64 durationMs = 0;
     qint32 score = 0;

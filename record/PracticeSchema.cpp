@@ -58,6 +58,22 @@ const char *const keyNames[] = {
     "ALTER TABLE wrong_keys ADD COLUMN key_name TEXT",
 };
 
+// Step 4: the players of a family, each game belonging to one. Games
+// recorded before any player was added keep no player until the first one
+// added takes them. The practice settings: the time within which a right
+// answer counts as fluent, and the sets a practice round draws from (bit
+// n - 2 for the mode n, 10以内加法 (2) to 20以内减法 (5)).
+const char *const players[] = {
+    R"(CREATE TABLE players (
+         id INTEGER PRIMARY KEY,
+         name TEXT NOT NULL UNIQUE,
+         threshold_ms INTEGER NOT NULL DEFAULT 6000,
+         sets INTEGER NOT NULL DEFAULT 15,
+         created_at INTEGER NOT NULL))",
+    "ALTER TABLE games ADD COLUMN player_id INTEGER REFERENCES players(id) ON DELETE CASCADE",
+    "CREATE INDEX games_by_player ON games(player_id, started_at)",
+};
+
 template <std::size_t count>
 QStringList statements(const char *const (&step)[count])
 {
@@ -76,6 +92,8 @@ QStringList step(int version)
         return statements(wrongKeyDetail);
     case 3:
         return statements(keyNames);
+    case 4:
+        return statements(players);
     }
     return {};
 }

@@ -71,6 +71,7 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
     nameEdit_->setGeometry(24, 40, 209, 25);
     // No longer than a line of the list file may hold.
     nameEdit_->setMaxLength(HighScoreList::maxNameLength);
+    nameEdit_->installEventFilter(this);
     connect(nameEdit_, &QLineEdit::returnPressed, this, [this] { nameKeyPress(13); });
 
     okButton_ = new QPushButton(QStringLiteral("确认"), this);
@@ -96,11 +97,28 @@ HighScoreWindow::HighScoreWindow(QWidget *mainWindow, std::function<void()> play
 void HighScoreWindow::open()
 {
     // Already open: the list and a name being typed stay as they are.
-    if (!isVisible())
+    const bool opening = !isVisible();
+    if (opening) {
         load();
+        nameOffered_.invalidate();
+    }
+    if (opening && !nameEdit_->isHidden() && !playerName.isEmpty()) {
+        nameEdit_->setText(playerName);
+        nameEdit_->selectAll();
+        nameOffered_.start();
+    }
     showInFront();
     if (nameEdit_->isVisible())
         nameEdit_->setFocus(Qt::OtherFocusReason);
+}
+
+bool HighScoreWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+        || event->type() == QEvent::InputMethod;
+    if (watched == nameEdit_ && key && nameOffered_.isValid() && !nameOffered_.hasExpired(keysIgnoredMs))
+        return true;
+    return SecondaryWindow::eventFilter(watched, event);
 }
 
 void HighScoreWindow::restoreLaidOutState()

@@ -8,6 +8,7 @@
 #include "dialogs/SecondaryWindow.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +33,12 @@ public:
     qint32 newScore = 0;
     // The folder of the list files; chosen once when the window is made.
     QString listFolder;
+    // The player picked, whose name the name box starts with, selected;
+    // empty when no player has been added, and the box starts empty.
+    QString playerName;
+    // For so long after the name box opens with a player's name, keys still
+    // meant for the planes are not typed into it.
+    static constexpr int keysIgnoredMs = 500;
 
     // Runs load and shows the window, not modal. A window already open
     // is only brought forward.
@@ -50,6 +57,9 @@ public:
 
     const HighScoreList &list() const { return list_; }
     int newRank() const { return newRank_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void load();
@@ -77,6 +87,7 @@ private:
     static constexpr int savingWaitMs = 5000;
     QTimer saveRetry_;
     QDeadlineTimer saveDeadline_;
+    QElapsedTimer nameOffered_;
 };
 
 } // namespace pelorin

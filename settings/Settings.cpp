@@ -17,6 +17,8 @@ namespace {
 
 const QString sizeKey = QStringLiteral("window/size");
 const QString inAWindowKey = QStringLiteral("window/sizeInAWindow");
+const QString playerKey = QStringLiteral("players/picked");
+const QString playerNameKey = QStringLiteral("players/pickedName");
 
 // Far more than the program ever writes.
 constexpr qint64 largestFile = 64 * 1024;
@@ -107,6 +109,21 @@ QString Settings::windowSizeInAWindow() const
 Settings::SaveOutcome Settings::setWindowSize(const QString &size, const QString &inAWindow)
 {
     return save({{sizeKey, size}, {inAWindowKey, inAWindow}});
+}
+
+qint64 Settings::player() const
+{
+    return values_.value(playerKey).toLongLong();
+}
+
+QString Settings::playerName() const
+{
+    return values_.value(playerNameKey);
+}
+
+Settings::SaveOutcome Settings::setPlayer(qint64 id, const QString &name)
+{
+    return save({{playerKey, QString::number(id)}, {playerNameKey, name}});
 }
 
 Settings::SaveOutcome Settings::save(const Values &values)

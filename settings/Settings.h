@@ -37,6 +37,13 @@ public:
     QString windowSizeInAWindow() const;
     SaveOutcome setWindowSize(const QString &size, const QString &inAWindow);
 
+    // The player picked, by their row in the practice record, and their name
+    // as it was then, for the title before the record is read; 0 and empty
+    // when nobody is picked.
+    qint64 player() const;
+    QString playerName() const;
+    SaveOutcome setPlayer(qint64 id, const QString &name);
+
 private:
     using Values = QList<std::pair<QString, QString>>;
     SaveOutcome save(const Values &values);

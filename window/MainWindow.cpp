@@ -5,6 +5,7 @@
 
 #include "assets/Assets.h"
 #include "look/GameFonts.h"
+#include "players/PlayersMenu.h"
 #include "playfield/GameScreen.h"
 #include "scores/HighScoreWindow.h"
 #include "settings/Folders.h"
@@ -47,6 +48,8 @@ MainWindow::MainWindow(QWidget *parent)
     createElements();
     createMenu();
     load();
+    playersMenu_->restore();
+    showPlayer();
 }
 
 MainWindow::~MainWindow()
@@ -113,6 +116,9 @@ void MainWindow::createMenu()
     practiceRecordAction_->setObjectName(QStringLiteral("practiceRecordAction"));
     recordMenu_->setFont(menuFont);
     connect(practiceRecordAction_, &QAction::triggered, this, &MainWindow::openPracticeRecord);
+
+    playersMenu_ = new PlayersMenu(menuBar(), [this] { return practiceRecord_.record(); }, this);
+    connect(playersMenu_, &PlayersMenu::playerChanged, this, &MainWindow::showPlayer);
 
     helpMenu_ = menuBar()->addMenu(QStringLiteral("帮助"));
     helpMenu_->setObjectName(QStringLiteral("helpMenu"));
@@ -349,7 +355,17 @@ void MainWindow::showHighScores(int mode, std::int32_t newScore)
     HighScoreWindow &window = highScoreWindow();
     window.mode = mode;
     window.newScore = newScore;
+    const auto &player = playersMenu_->current();
+    window.playerName = player ? player->name : QString();
     window.open();
+}
+
+void MainWindow::showPlayer()
+{
+    const auto &player = playersMenu_->current();
+    practiceRecord_.setPlayer(player ? player->id : 0);
+    // With no player the title is the game's own, as it always was.
+    setWindowTitle(player ? tr("Pelorin - %1").arg(player->name) : QStringLiteral("Pelorin"));
 }
 
 } // namespace pelorin

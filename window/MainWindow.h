@@ -21,6 +21,7 @@ namespace pelorin {
 class HighScoreWindow;
 class HowToPlayWindow;
 class PauseOverlay;
+class PlayersMenu;
 class WindowZoom;
 class ZoomFrame;
 class PracticeRecorder;
@@ -66,6 +67,8 @@ public:
     PracticeRecordWindow &practiceRecordWindow();
     PracticeRecorder &practiceRecorder() { return practiceRecord_.record()->recorder(); }
     bool practiceRecordLoaded() const { return practiceRecord_.loaded(); }
+    PracticeRecordLoader &practiceRecord() { return practiceRecord_; }
+    PlayersMenu &playersMenu() { return *playersMenu_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -84,6 +87,8 @@ private:
     // The pause item follows whether a game is running.
     void gameStarted() override;
     void gameEnded() override;
+    // The player picked: their games, the title, the top ten's name.
+    void showPlayer();
     // A key while paused resumes and goes no further; so do its repeats.
     bool handleKeyWhilePaused(const QKeyEvent &key);
 
@@ -101,6 +106,7 @@ private:
     QMenu *startMenu_ = nullptr;
     QMenu *recordMenu_ = nullptr;
     QAction *practiceRecordAction_ = nullptr;
+    PlayersMenu *playersMenu_ = nullptr;
     QMenu *helpMenu_ = nullptr;
     QAction *howToPlayAction_ = nullptr;
     QAction *pauseAction_ = nullptr;

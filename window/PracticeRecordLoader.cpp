@@ -60,6 +60,7 @@ PracticeRecord *PracticeRecordLoader::record()
     }
     record_.reset(make(folder_));
     record_->setPaused(paused_);
+    record_->setPlayer(playerId_);
     if (folderLeftBehind_)
         record_->setFolderLeftBehind(folderLeftBehind_);
     return record_.get();
@@ -112,6 +113,13 @@ void PracticeRecordLoader::setPaused(bool paused)
     paused_ = paused;
     if (record_)
         record_->setPaused(paused);
+}
+
+void PracticeRecordLoader::setPlayer(qint64 playerId)
+{
+    playerId_ = playerId;
+    if (record_)
+        record_->setPlayer(playerId);
 }
 
 void PracticeRecordLoader::keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, int keyCode)

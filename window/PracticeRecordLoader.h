@@ -40,6 +40,12 @@ public:
     // Loads the library if need be; tells the player when it cannot.
     void openWindow(QWidget *mainWindow);
 
+    // The games started from now on are this player's (0: nobody's). Kept
+    // until the library is loaded and handed over then: picking a player
+    // loads nothing.
+    void setPlayer(qint64 playerId);
+    qint64 player() const { return playerId_; }
+
     // Loaded now if need be; nullptr without the library.
     PracticeRecord *record();
     bool loaded() const { return record_ != nullptr; }
@@ -50,6 +56,7 @@ private:
     bool tried_ = false;
     std::function<QString()> folderLeftBehind_;
     bool paused_ = false;
+    qint64 playerId_ = 0;
     bool closed_ = false;
 };
 

@@ -224,7 +224,7 @@ void RecordPlayTest::recordsAShortGame()
     // Killed mid-game: every plane written so far stays.
     game.kill();
     QVERIFY(game.waitForFinished(5000));
-    QCOMPARE(sql("PRAGMA user_version"), QStringLiteral("3"));
+    QCOMPARE(sql("PRAGMA user_version"), QStringLiteral("4"));
     // Marked as the game's own: "PLRN".
     QCOMPARE(sql("PRAGMA application_id"), QString::number(0x504C524E));
     QCOMPARE(sql("SELECT mode, right_answers, wrong_keys, houses_lost, ending FROM games"),

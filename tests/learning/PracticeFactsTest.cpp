@@ -41,6 +41,16 @@ TEST(PracticeFacts, NamedByTheQuestionThePlaneCarries)
     EXPECT_FALSE(facts.find(""));
 }
 
+TEST(PracticeFacts, TheLargestNumberOfASum)
+{
+    const std::pair<Fact, int> cases[] = {
+        {{"1+1", "2", 2}, 2},   {{"7+8", "15", 4}, 15}, {{"12-5", "7", 5}, 12},
+        {{"10-9", "1", 3}, 10}, {{"9-8", "1", 3}, 9},   {{"18-9", "9", 5}, 18},
+    };
+    for (const auto &[sum, largest] : cases)
+        EXPECT_EQ(largestNumber(sum), largest) << sum.question;
+}
+
 TEST(PracticeFacts, InTheModesOrder)
 {
     const PracticeFacts &facts = PracticeFacts::game();

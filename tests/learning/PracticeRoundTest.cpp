@@ -72,7 +72,7 @@ protected:
     {
         for (const char *question : {"1+1", "1+2", "1+3", "2+2", "3+3", "4+4", "5+4", "6+3", "6+4", "7+2",
                                      "8+1", "2+7", "3+4", "4+3", "5+2"})
-            addTries(record, question, "f@5 f@5");
+            addTries(record, question, "f@4 f@5");
     }
 
     FactRecord record{PracticeFacts::game()};
@@ -149,27 +149,27 @@ TEST_F(Round, RightsBeforeTheMissCount)
     EXPECT_EQ(planesOf(flown, "1+1"), (std::vector<int>{0, 3, 5, 7}));
 }
 
-TEST_F(Round, ReturnsTakePlannedSlotsAndTheRoundStopsAtTheLongest)
+TEST_F(Round, EveryPlaneMissedStopsAtTheLongest)
 {
     PracticeRound round(record, PracticeSets::only({2}), today, random);
     const auto flown = play(round, [&](const std::string &, int) { return crash(today); });
-    EXPECT_EQ(flown.size(), 25u);
+    EXPECT_EQ(flown.size(), 20u);
     const auto summary = round.summary();
-    EXPECT_EQ(summary.planes, 25);
-    EXPECT_EQ(summary.misses, 25);
+    EXPECT_EQ(summary.planes, 20);
+    EXPECT_EQ(summary.misses, 20);
 }
 
-TEST_F(Round, ReturnsStillOwedGoOnPastTheRoundsSize)
+TEST_F(Round, ReturnsStillOwedGoOnPastThePlanUpToTheLongest)
 {
     random.fallback = 0.0;
     PracticeRound round(record, PracticeSets::only({2}), today, random);
     const auto flown = play(round, [&](const std::string &, int plane) {
         return plane == 14 ? crash(today) : right(today);
     });
-    // The 15th plane is missed: it returns at 17, 19 and 21, with sums the
-    // child knows or has answered in the round between.
-    ASSERT_EQ(flown.size(), 21u);
-    EXPECT_EQ(planesOf(flown, flown[14]), (std::vector<int>{14, 16, 18, 20}));
+    // The 15th plane is missed: it returns at 16 and 18, with sums the child
+    // knows or has answered in the round between; the round stops at 20.
+    ASSERT_EQ(flown.size(), 20u);
+    EXPECT_EQ(planesOf(flown, flown[14]), (std::vector<int>{14, 16, 18}));
     const std::vector<std::string> before(flown.begin(), flown.begin() + 14);
     for (const std::size_t filler : {15u, 17u, 19u}) {
         const bool answered = std::ranges::find(before, flown[filler]) != before.end();
@@ -241,9 +241,9 @@ protected:
     RoundSummaryTest()
     {
         for (const char *question : {"1+1", "1+2", "1+3", "2+2", "3+3", "4+4", "5+4", "6+3", "6+4", "7+2"})
-            addTries(record, question, "f@5 f@5"); // due on day 6
+            addTries(record, question, "f@4 f@5"); // due on day 6
         for (const char *question : {"8+1", "2+7", "3+4", "4+3", "5+2"})
-            addTries(record, question, "f@4 f@4 f@5"); // due on day 8
+            addTries(record, question, "f@3 f@4 f@5"); // due on day 8
     }
 
     // Plays a round on day 6; the child misses the first plane if told to,
@@ -251,7 +251,7 @@ protected:
     RoundSummary playRound(bool missTheFirst)
     {
         PracticeRound round(record, PracticeSets::only({2}), 6, random);
-        newSum = round.plan()[10].fact;
+        newSum = std::ranges::find(round.plan(), PlaneRole::New, &PlannedPlane::role)->fact;
         const std::string missed = missTheFirst ? PracticeFacts::game()[round.plan()[0].fact].question : "";
         firstSum = round.plan()[0].fact;
         bool missedOnce = false;
@@ -275,26 +275,49 @@ TEST_F(RoundSummaryTest, CountsLearnedAndReviewedSums)
 {
     const RoundSummary summary = playRound(false);
     EXPECT_EQ(summary.reviewed, 10);
-    // The one new sum, asked twice and right both times.
-    EXPECT_EQ(summary.learned, 1);
-    EXPECT_TRUE(record.summary(newSum).learned());
+    // Two new sums among the ten reviews, each asked twice and right both
+    // times: fluent on one day, so not learned yet, and a review tomorrow.
+    EXPECT_EQ(summary.learned, 0);
+    EXPECT_FALSE(record.summary(newSum).learned());
+    EXPECT_EQ(record.summary(newSum).nextReview(), 7);
     EXPECT_EQ(summary.planes, 15);
     EXPECT_EQ(summary.rightAnswers, 15);
     EXPECT_EQ(summary.misses, 0);
+
+    // The next day they come as reviews, not as new sums, and are learned.
+    PracticeRound tomorrow(record, PracticeSets::only({2}), 7, random);
+    const auto planned = std::ranges::find(tomorrow.plan(), newSum, &PlannedPlane::fact);
+    ASSERT_NE(planned, tomorrow.plan().end());
+    EXPECT_EQ(planned->role, PlaneRole::Review);
+    play(tomorrow, [&](const std::string &, int) { return right(7); });
+    EXPECT_TRUE(record.summary(newSum).learned());
+    EXPECT_EQ(tomorrow.summary().learned, 2);
 }
 
-TEST_F(RoundSummaryTest, ReturnsOfAMissedReviewCrowdOutTheEndOfThePlan)
+TEST_F(RoundSummaryTest, ASumFluentTodayLeavesItsNewPlaceToAnother)
+{
+    playRound(false);
+    // A later round the same day takes on other new sums.
+    PracticeRound later(record, PracticeSets::only({2}), 6, random);
+    for (const PlannedPlane &plane : later.plan()) {
+        if (plane.role == PlaneRole::New) {
+            EXPECT_NE(plane.fact, newSum);
+        }
+    }
+    EXPECT_GT(std::ranges::count(later.plan(), PlaneRole::New, &PlannedPlane::role), 0);
+}
+
+TEST_F(RoundSummaryTest, ReturnsOfAMissedReviewExtendTheRound)
 {
     const RoundSummary summary = playRound(true);
     EXPECT_EQ(summary.reviewed, 10);
     EXPECT_EQ(planesOf(flown, PracticeFacts::game()[firstSum].question), (std::vector<int>{0, 2, 4, 6}));
-    // Its three returns took the plan's last three planes: the new sum came once.
-    EXPECT_EQ(planesOf(flown, PracticeFacts::game()[newSum].question).size(), 1u);
-    EXPECT_EQ(summary.learned, 0);
-    EXPECT_EQ(summary.planes, 15);
+    // Its three returns came on top of the plan: the new sum still came twice.
+    EXPECT_EQ(planesOf(flown, PracticeFacts::game()[newSum].question).size(), 2u);
+    EXPECT_EQ(summary.planes, 18);
     EXPECT_EQ(summary.misses, 1);
-    EXPECT_EQ(summary.rightAnswers, 14);
-    EXPECT_TRUE(record.summary(firstSum).learned()); // one miss in its last three
+    EXPECT_EQ(summary.rightAnswers, 17);
+    EXPECT_TRUE(record.summary(firstSum).learned()); // one missed day in its last three
 }
 
 } // namespace

@@ -44,47 +44,55 @@ INSTANTIATE_TEST_SUITE_P(
     Spacing, ScheduleFromHistory,
     ::testing::Values(
         ScheduleCase{"", std::nullopt, 0},
-        ScheduleCase{"f@10", std::nullopt, 0}, // not learned: no review
-        ScheduleCase{"f@10 f", 11, 0},         // learned: back the next day
-        ScheduleCase{"f@10 f f@11", 14, 1},
-        ScheduleCase{"f@10 f f@11 f@14", 21, 2},
-        ScheduleCase{"f@10 f f@11 f@14 f@21", 35, 3},
-        ScheduleCase{"f@10 f f@11 f@14 f@21 f@35", 65, 4},
-        ScheduleCase{"f@10 f f@11 f@14 f@21 f@35 f@65", 95, 4}, // and every 30 days after
+        ScheduleCase{"s@10", std::nullopt, 0}, // not learned: no review
+        ScheduleCase{"f@10", 11, 0},           // fluent once: asked again the next day
+        ScheduleCase{"f@10 f", 11, 0},         // the same day counts once
+        ScheduleCase{"f@10 f@11", 12, 0},      // learned: back the next day
+        ScheduleCase{"f@10 f@11 f@12", 15, 1},
+        ScheduleCase{"f@10 f@11 f@12 f@15", 22, 2},
+        ScheduleCase{"f@10 f@11 f@12 f@15 f@22", 36, 3},
+        ScheduleCase{"f@10 f@11 f@12 f@15 f@22 f@36", 66, 4},
+        ScheduleCase{"f@10 f@11 f@12 f@15 f@22 f@36 f@66", 96, 4}, // and every 30 days after
         // A review taken late counts from the day it was taken.
-        ScheduleCase{"f@10 f f@20", 23, 1},
-        ScheduleCase{"f@10 f f@11 f@30", 37, 2}));
+        ScheduleCase{"f@10 f@11 f@20", 23, 1},
+        ScheduleCase{"f@10 f@11 f@12 f@30", 37, 2}));
 
 INSTANTIATE_TEST_SUITE_P(
     NotAReview, ScheduleFromHistory,
     ::testing::Values(
         // Asked again before its day, fluently: the review stays where it was.
-        ScheduleCase{"f@10 f f@11 f@12 f@13", 14, 1},
-        ScheduleCase{"f@10 f f", 11, 0},
+        ScheduleCase{"f@10 f@11 f@12 f@13 f@14", 15, 1},
+        ScheduleCase{"f@10 f@11 f@11", 12, 0},
         // Answered slowly on its day: still learned, the review stays due.
-        ScheduleCase{"f@10 f s@11", 11, 0},
-        ScheduleCase{"f@10 f s@11 f@12", 15, 1}));
+        ScheduleCase{"f@10 f@11 s@12", 12, 0},
+        ScheduleCase{"f@10 f@11 s@12 f@12", 12, 0}, // and the same day's next try does not pass it
+        ScheduleCase{"f@10 f@11 s@12 f@13", 16, 1},
+        // Slow first, fluent later the same day: no review for a sum not learned.
+        ScheduleCase{"s@10 f", std::nullopt, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     AMissStartsOver, ScheduleFromHistory,
     ::testing::Values(
         // Still learned after one miss (two fluent of the last three): back the next day.
-        ScheduleCase{"f@10 f f@11 f@14 f@21 c@25", 26, 0},
-        ScheduleCase{"f@10 f f@11 f@14 f@21 w1500@25", 26, 0},
-        ScheduleCase{"f@10 f f@11 f@14 f@21 c@25 f@26", 29, 1},
+        ScheduleCase{"f@10 f@11 f@12 f@15 f@22 c@26", 27, 0},
+        ScheduleCase{"f@10 f@11 f@12 f@15 f@22 w1500@26", 27, 0},
+        ScheduleCase{"f@10 f@11 f@12 f@15 f@22 c@26 f@27", 30, 1},
         // Missed on its review day too.
-        ScheduleCase{"f@10 f c@11", 12, 0},
-        // Two misses: no longer learned, no review until it is learned again.
-        ScheduleCase{"f@10 f f@11 c@12 c@12", std::nullopt, 0},
-        ScheduleCase{"f@10 f f@11 c@12 c@12 f@13 f@13", 14, 0}));
+        ScheduleCase{"f@10 f@11 c@12", 13, 0},
+        // Missed on two days: no longer learned, no review until it is fluent again.
+        ScheduleCase{"f@10 f@11 f@12 c@13 c@14", std::nullopt, 0},
+        ScheduleCase{"f@10 f@11 f@12 c@13 c@14 f@15", 16, 0},
+        ScheduleCase{"f@10 f@11 f@12 c@13 c@14 f@15 f@16", 17, 0},
+        // Fluent once and then missed the same day: no review.
+        ScheduleCase{"f@10 c", std::nullopt, 0}));
 
 TEST(ReviewSchedule, DueFromItsDayOn)
 {
     FactRecord record(PracticeFacts::game());
-    addTries(record, "9+6", "f@10 f f@11");
+    addTries(record, "9+6", "f@10 f@11 f@12");
     const FactSummary &summary = record.summary(factOf("9+6"));
-    EXPECT_FALSE(summary.dueOn(13));
-    EXPECT_TRUE(summary.dueOn(14));
+    EXPECT_FALSE(summary.dueOn(14));
+    EXPECT_TRUE(summary.dueOn(15));
     EXPECT_TRUE(summary.dueOn(40));
 }
 
@@ -93,7 +101,7 @@ TEST(ReviewSchedule, RemembersTheDayTheSumWasLearned)
     FactRecord record(PracticeFacts::game());
     addTries(record, "9+6", "f@10 f@12 f@12");
     EXPECT_EQ(record.summary(factOf("9+6")).learnedOn(), 12);
-    addTries(record, "9+6", "c@13 c@13");
+    addTries(record, "9+6", "c@13 c@14");
     EXPECT_EQ(record.summary(factOf("9+6")).learnedOn(), std::nullopt);
 }
 

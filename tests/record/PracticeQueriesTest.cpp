@@ -250,8 +250,8 @@ void PracticeQueriesTest::csvHasEveryPlane()
     QVERIFY(lines[0].startsWith(QStringLiteral("局号,玩法,开始时间,第几架")));
     const QString start = QDateTime(now.date(), QTime(8, 0)).toString("yyyy-MM-dd HH:mm:ss");
     QCOMPARE(lines[1].section(',', 1, 3), QStringLiteral("10以内减法,%1,1").arg(start));
-    QCOMPARE(lines[1].section(',', 5), QStringLiteral("12-5=,7,2100,否,2,1 / 2"));
-    QCOMPARE(lines[2].section(',', 5), QStringLiteral("9-9=,0,,是,0,"));
+    QCOMPARE(lines[1].section(',', 5), QStringLiteral("12-5=,7,2100,否,2,1 / 2,"));
+    QCOMPARE(lines[2].section(',', 5), QStringLiteral("9-9=,0,,是,0,,"));
     QCOMPARE(lines[3].section(',', 1, 1), QStringLiteral("演示"));
     QCOMPARE(lines[4], QString());
 

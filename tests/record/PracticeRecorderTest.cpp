@@ -49,6 +49,7 @@ private slots:
     void pausedTimeIsNotPractice();
     void faultsReachTheStatus();
     void theWindowMayOpenTheRecordBeforeAnyGame();
+    void gamesBelongToThePlayerPicked();
     void wrongKeysAreNamed_data();
     void wrongKeysAreNamed();
 
@@ -284,8 +285,57 @@ void PracticeRecorderTest::wrongKeysAreNamed()
     QByteArray csv;
     QVERIFY(practiceCsv(reader.connection(), &csv));
     const QStringList lines = QString::fromUtf8(csv).split(QStringLiteral("\r\n"));
-    QVERIFY(lines[0].endsWith(QStringLiteral("错键次数,按错的键")));
-    QCOMPARE(lines[1].section(',', 9), QStringLiteral("1,") + shown);
+    QVERIFY(lines[0].endsWith(QStringLiteral("错键次数,按错的键,玩家")));
+    QCOMPARE(lines[1].section(',', 9), QStringLiteral("1,") + shown + QStringLiteral(","));
+}
+
+void PracticeRecorderTest::gamesBelongToThePlayerPicked()
+{
+    auto recorder = makeRecorder();
+    // A game before any player; the first player added mid-game takes it,
+    // plane already written or not.
+    recorder->gameStarted(2);
+    recorder->planeLaunched("1+1", "2");
+    recorder->rightAnswer(10);
+    recorder->planeLaunched("1+2", "3");
+    recorder->waitForWrites();
+    qint64 lea = 0;
+    QVERIFY(recorder->addPlayer(QStringLiteral("Lea"), &lea));
+    qint64 ming = 0;
+    QVERIFY(recorder->addPlayer(QStringLiteral("小明"), &ming));
+    QVERIFY(!recorder->addPlayer(QStringLiteral("小明"), &ming));
+    recorder->gameOver(10);
+
+    recorder->setPlayer(ming);
+    recorder->gameStarted(3);
+    recorder->planeLaunched("5-1", "4");
+    recorder->planeCrashed(3);
+    recorder->gameOver(0);
+    recorder->waitForWrites();
+    QCOMPARE(look("SELECT group_concat(mode || ':' || players.name, ' ') FROM games JOIN players ON players.id = player_id")
+                 .toString(),
+             QStringLiteral("2:Lea 3:小明"));
+
+    std::vector<PlayerRecord> players;
+    QVERIFY(recorder->readPlayers(&players));
+    QCOMPARE(players.size(), 2u);
+    PlayerShare share;
+    QVERIFY(recorder->readPlayerShare(lea, &share));
+    QCOMPARE(share.games, 1);
+    QCOMPARE(share.planes, 2);
+
+    // Removed mid-game: the game goes with them, and the next is nobody's
+    // until a player is picked.
+    recorder->gameStarted(4);
+    recorder->planeLaunched("9+9", "18");
+    QVERIFY(recorder->removePlayer(ming));
+    recorder->rightAnswer(10);
+    recorder->planeLaunched("9+8", "17");
+    recorder->gameOver(10);
+    recorder->waitForWrites();
+    QCOMPARE(recorder->player(), 0);
+    QCOMPARE(look("SELECT COUNT(*) FROM games").toInt(), 1);
+    QVERIFY(!recorder->status().writeFailed);
 }
 
 QTEST_GUILESS_MAIN(PracticeRecorderTest)

@@ -89,6 +89,7 @@ private slots:
     void soundOnEveryOpening();
     void openingAgainWhileOpenKeepsTheName();
     void mainWindowGoneFirst();
+    void thePlayersNameIsOfferedAndEarlyKeysIgnored();
     void twoCopiesKeepBothNames();
     void nameThatNoLongerMakesTheListIsSaid();
     void saveWaitsForAnotherCopyWithoutFreezing();
@@ -413,6 +414,42 @@ void HighScoreWindowTest::nameThatNoLongerMakesTheListIsSaid()
     QCOMPARE(first.shownNames().last(), QStringLiteral("Bo"));
     first.window->confirmName();
     QVERIFY(readAll(first.listFile(1)).endsWith("p100,100\r\nBo,60\r\n"));
+}
+
+void HighScoreWindowTest::thePlayersNameIsOfferedAndEarlyKeysIgnored()
+{
+    Fixture f;
+    QVERIFY(writeFile(f.listFile(3), descendingList()));
+    f.window->playerName = QStringLiteral("小明");
+    f.open(3, 800);
+    QCOMPARE(f.window->nameEdit()->text(), QStringLiteral("小明"));
+    QCOMPARE(f.window->nameEdit()->selectedText(), QStringLiteral("小明"));
+    // Answers still being typed as the window opens go nowhere, nor does an
+    // Enter meant for the last plane.
+    QTest::keyClicks(f.window->nameEdit(), "8");
+    QTest::keyClick(f.window->nameEdit(), Qt::Key_Return);
+    QCOMPARE(f.window->nameEdit()->text(), QStringLiteral("小明"));
+    QVERIFY(f.window->isVisible());
+    QTest::qWait(HighScoreWindow::keysIgnoredMs + 100);
+    // Then Enter confirms the name offered.
+    QTest::keyClick(f.window->nameEdit(), Qt::Key_Return);
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(f.window->list().topName[2], QStringLiteral("小明"));
+
+    // Typing replaces the name offered.
+    f.open(3, 850);
+    QTest::qWait(HighScoreWindow::keysIgnoredMs + 100);
+    QTest::keyClicks(f.window->nameEdit(), "Lea");
+    QCOMPARE(f.window->nameEdit()->text(), QStringLiteral("Lea"));
+    f.window->close();
+
+    // With no player, the box starts empty and takes keys at once, as before.
+    Fixture plain;
+    QVERIFY(writeFile(plain.listFile(3), descendingList()));
+    plain.open(3, 800);
+    QCOMPARE(plain.window->nameEdit()->text(), QString());
+    QTest::keyClicks(plain.window->nameEdit(), "8");
+    QCOMPARE(plain.window->nameEdit()->text(), QStringLiteral("8"));
 }
 
 QTEST_MAIN(HighScoreWindowTest)

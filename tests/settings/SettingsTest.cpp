@@ -42,6 +42,8 @@ private slots:
     void anUnreadableFileIsNeverWritten();
     void theFileIsWrittenOnlyWhenASettingChanges();
     void aFailedWriteIsSaid();
+    void thePlayersNameReadsBackAsItWas_data();
+    void thePlayersNameReadsBackAsItWas();
 
 private:
     ScratchConfigFolder configFolder;
@@ -170,6 +172,28 @@ void SettingsTest::aFailedWriteIsSaid()
     QCOMPARE(settings.setWindowSize("double", "double"), Settings::SaveOutcome::WriteFailed);
     QVERIFY(QFileInfo(folder).isFile());
     QCOMPARE(QFileInfo(folder).size(), 0);
+}
+
+void SettingsTest::thePlayersNameReadsBackAsItWas_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("chinese") << QStringLiteral("小明");
+    QTest::newRow("signs the file uses") << QStringLiteral("a=b; [c] \\ \"d\" #e,f");
+    QTest::newRow("outside the first plane") << QString::fromUcs4(U"\U0001F600\u3000x", 3);
+    QTest::newRow("twenty") << QString(20, QChar(0x660E));
+}
+
+void SettingsTest::thePlayersNameReadsBackAsItWas()
+{
+    QFETCH(QString, name);
+    QCOMPARE(Settings().player(), 0);
+    QCOMPARE(Settings().setPlayer(12, name), Settings::SaveOutcome::Saved);
+    const Settings reread;
+    QVERIFY(reread.fileReadable());
+    QCOMPARE(reread.player(), 12);
+    QCOMPARE(reread.playerName(), name);
+    QCOMPARE(Settings().setPlayer(0, QString()), Settings::SaveOutcome::Saved);
+    QCOMPARE(Settings().playerName(), QString());
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -7,6 +7,8 @@
 #include "help/HowToPlayWindow.h"
 #include "record/PracticeRecordWindow.h"
 #include "record/PracticeRecorder.h"
+#include "players/PlayersMenu.h"
+#include "settings/Settings.h"
 #include "ScratchConfigFolder.h"
 
 #include <QAction>
@@ -15,8 +17,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -61,6 +65,8 @@ private slots:
     void helpWindowLocksTheMainWindowAndPausesTheGame();
     void practiceRecordIsOpenedByTheFirstGame();
     void practiceRecordWindowFromTheMenuPausesTheGame();
+    void thePlayerRememberedIsShownWithoutTheRecord();
+    void aPlayerAddedIsPickedAndNamesTheGames();
 
 private:
     QWidget *child(const QString &name) const;
@@ -190,11 +196,14 @@ void MainWindowTest::planeAndMissileWaitHidden()
 void MainWindowTest::menuOffersTheModesUnchecked()
 {
     const QList<QAction *> menus = window->menuBar()->actions();
-    QCOMPARE(menus.size(), 4);
+    QCOMPARE(menus.size(), 5);
     QCOMPARE(menus[0]->text(), QStringLiteral("开始"));
     QCOMPARE(menus[1]->text(), QStringLiteral("视图"));
     QCOMPARE(menus[2]->text(), QStringLiteral("记录"));
-    QCOMPARE(menus[3]->text(), QStringLiteral("帮助"));
+    QCOMPARE(menus[3]->text(), QStringLiteral("玩家"));
+    QCOMPARE(menus[4]->text(), QStringLiteral("帮助"));
+    // No player added: the title is the game's own.
+    QCOMPARE(window->windowTitle(), QStringLiteral("Pelorin"));
 
     const QStringList captions{"演示", "10以内加法", "10以内减法", "20以内加法", "20以内减法"};
     const QList<QAction *> modes = menus[0]->menu()->actions();
@@ -214,7 +223,14 @@ void MainWindowTest::menuOffersTheModesUnchecked()
     const QList<QAction *> record = menus[2]->menu()->actions();
     QCOMPARE(record, QList<QAction *>{action("practiceRecordAction")});
     QCOMPARE(record[0]->text(), QStringLiteral("练习记录"));
-    const QList<QAction *> help = menus[3]->menu()->actions();
+    // No player yet: adding one, and managing (nothing to manage).
+    const QList<QAction *> players = menus[3]->menu()->actions();
+    QCOMPARE(players, (QList<QAction *>{action("addPlayerAction"), action("managePlayersAction")}));
+    QCOMPARE(players[0]->text(), QStringLiteral("添加玩家…"));
+    QCOMPARE(players[1]->text(), QStringLiteral("管理玩家…"));
+    QVERIFY(!players[1]->isEnabled());
+    QVERIFY(!window->practiceRecordLoaded());
+    const QList<QAction *> help = menus[4]->menu()->actions();
     QCOMPARE(help.size(), 1);
     QCOMPARE(help[0]->text(), QStringLiteral("玩法"));
 }
@@ -405,6 +421,56 @@ void MainWindowTest::practiceRecordWindowFromTheMenuPausesTheGame()
     record.close();
     QVERIFY(window->isEnabled());
     QVERIFY(window->paused()); // until the child comes back to it
+}
+
+void MainWindowTest::thePlayerRememberedIsShownWithoutTheRecord()
+{
+    QCOMPARE(pelorin::Settings().setPlayer(7, QStringLiteral("小明")), pelorin::Settings::SaveOutcome::Saved);
+    delete window;
+    window = new MainWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Pelorin - 小明"));
+    QCOMPARE(window->playersMenu().current()->id, 7);
+    // Start-up still loads no record: the player waits for it.
+    QVERIFY(!window->practiceRecordLoaded());
+    QCOMPARE(window->practiceRecord().player(), 7);
+    window->pickMode(2);
+    QVERIFY(window->practiceRecordLoaded());
+    QCOMPARE(window->practiceRecorder().player(), 7);
+    QCOMPARE(pelorin::Settings().setPlayer(0, QString()), pelorin::Settings::SaveOutcome::Saved);
+}
+
+void MainWindowTest::aPlayerAddedIsPickedAndNamesTheGames()
+{
+    // The top ten's name box offers the player picked.
+    pelorin::PracticeRecord *record = window->practiceRecord().record();
+    QVERIFY(record);
+    std::vector<pelorin::PlayerRecord> players;
+    QVERIFY(record->readPlayers(&players));
+    for (const pelorin::PlayerRecord &player : players)
+        QVERIFY(record->removePlayer(player.id));
+    qint64 lea = 0;
+    QVERIFY(record->addPlayer(QStringLiteral("Lea"), &lea));
+    QVERIFY(window->playersMenu().refresh());
+    window->findChild<QAction *>(QStringLiteral("playerAction%1").arg(lea))->trigger();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Pelorin - Lea"));
+    QCOMPARE(window->practiceRecorder().player(), lea);
+    QTemporaryDir lists;
+    window->highScoreWindow().listFolder = lists.path();
+    window->pickMode(2);
+    for (int lives = 0; lives < 5; ++lives)
+        window->keyDown('A');
+    QTRY_VERIFY(window->highScoreWindow().isVisible());
+    QCOMPARE(window->highScoreWindow().nameEdit()->text(), QStringLiteral("Lea"));
+    window->highScoreWindow().close();
+    window->practiceRecorder().waitForWrites();
+
+    // Removed: nobody is picked, and the title is the game's own again.
+    QVERIFY(record->removePlayer(lea));
+    QVERIFY(window->playersMenu().refresh());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Pelorin"));
+    QCOMPARE(window->practiceRecorder().player(), 0);
 }
 
 QTEST_MAIN(MainWindowTest)

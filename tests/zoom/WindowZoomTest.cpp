@@ -163,7 +163,7 @@ void WindowZoomTest::viewMenuOffersTheSizes()
 {
     openWindow();
     const QList<QAction *> menus = window->menuBar()->actions();
-    QCOMPARE(menus.size(), 4); // 开始, 视图, 记录, 帮助
+    QCOMPARE(menus.size(), 5); // 开始, 视图, 记录, 玩家, 帮助
     QCOMPARE(menus[1]->text(), QStringLiteral("视图"));
     const QList<QAction *> sizes = menus[1]->menu()->actions();
     const QStringList captions{"标准大小", "1.5倍大小", "2倍大小", "全屏"};

@@ -4,9 +4,10 @@
 // A simulated child plays three practice rounds a day for 20 days, once with
 // the rounds the learning core plans and once with sums picked uniformly at
 // random (as many planes in each round as the planned one flew), and the sums
-// it knows at the end are counted. Two models of the child's memory are run,
-// since which one is nearer a child decides the outcome. It prints figures
-// and asserts nothing. Usage: learner-simulation [seeds] [days]
+// it knows at the end are counted. Either round ends early as a game ends.
+// Two models of the child's memory are run, since which one is nearer a child
+// decides the outcome. It prints figures and asserts nothing.
+// Usage: learner-simulation [--endless] [seeds] [days]
 #include "learning/Pace.h"
 #include "learning/PracticeRound.h"
 
@@ -169,10 +170,34 @@ private:
     fakes::SeededRandom random_;
 };
 
+// A round ends as a game ends: on the wrong key that finds no life ball left,
+// or when the crashes have taken every house. Off (--endless), every round
+// flies all its planes whatever the child does.
+class GameOver {
+public:
+    static constexpr int lifeBalls = 5;
+    static constexpr int houses = 12;
+    static inline bool endless = false;
+
+    // Hears a plane; true when the game is over.
+    bool ends(const FactTry &attempt)
+    {
+        wrongKeys_ += attempt.wrongKeys;
+        crashes_ += attempt.crashed ? 1 : 0;
+        return !endless && (wrongKeys_ >= lifeBalls || crashes_ >= houses);
+    }
+
+private:
+    int wrongKeys_ = 0;
+    int crashes_ = 0;
+};
+
 struct Outcome {
     int knownSums = 0;   // recalled with a chance of 90 % or more the next morning
     double recalled = 0; // the sums recalled the next morning, on average
     int learnedSums = 0; // learned by the record's own rule
+    int learnedKnown = 0; // of those, the ones the child recalls with a chance of 90 % or more
+    double learnedHeld = 0; // of those, the ones the child recalls, on average
     int askedSums = 0;
     int planes = 0;
 };
@@ -204,19 +229,27 @@ Outcome play(char model, Picks picks, std::uint64_t seed, int days, PlanesPerRou
             child.pause(now - lastEnd);
             const int timeGiven = Pace::timeToAnswerMs(Pace::flightIntervalMs(record.recentMedianAnswerMs()));
             int planes = 0;
+            GameOver game;
             if (picks == Picks::Planned) {
                 PracticeRound round(record, PracticeSets::all(), day, random);
                 while (const auto fact = round.nextFact()) {
-                    round.planeFinished(child.answer(*fact, now, timeGiven));
+                    const FactTry attempt = child.answer(*fact, now, timeGiven);
+                    round.planeFinished(attempt);
                     now += planeSeconds;
                     ++planes;
+                    if (game.ends(attempt))
+                        break;
                 }
                 flown.push_back(planes);
             } else {
-                for (; planes < flown[roundIndex]; ++planes) {
+                while (planes < flown[roundIndex]) {
                     const auto fact = std::min(static_cast<FactId>(random.next() * facts.size()), facts.size() - 1);
-                    record.addTry(fact, child.answer(fact, now, timeGiven));
+                    const FactTry attempt = child.answer(fact, now, timeGiven);
+                    record.addTry(fact, attempt);
                     now += planeSeconds;
+                    ++planes;
+                    if (game.ends(attempt))
+                        break;
                 }
             }
             ++roundIndex;
@@ -231,6 +264,8 @@ Outcome play(char model, Picks picks, std::uint64_t seed, int days, PlanesPerRou
         outcome.knownSums += chance >= 0.9 ? 1 : 0;
         outcome.recalled += chance;
         outcome.learnedSums += record.summary(fact).learned() ? 1 : 0;
+        outcome.learnedKnown += record.summary(fact).learned() && chance >= 0.9 ? 1 : 0;
+        outcome.learnedHeld += record.summary(fact).learned() ? chance : 0;
         outcome.askedSums += record.summary(fact).asked() ? 1 : 0;
     }
     return outcome;
@@ -239,41 +274,68 @@ Outcome play(char model, Picks picks, std::uint64_t seed, int days, PlanesPerRou
 void compare(char model, const char *title, int seeds, int days)
 {
     std::printf("\n== %s\n", title);
-    std::printf("%5s | %-34s | %-34s\n", "", "planned rounds", "random sums");
-    std::printf("%5s | %6s %6s %7s %5s %6s | %6s %6s %7s %5s %6s\n", "seed", "known", "recall", "learned", "asked",
-                "planes", "known", "recall", "learned", "asked", "planes");
+    std::printf("%5s | %-46s | %-46s\n", "", "planned rounds", "random sums");
+    const auto header = [] {
+        std::printf(" %5s %6s %7s %5s %5s %5s %6s |", "known", "recall", "learned", "held", "sure", "asked", "planes");
+    };
+    std::printf("%5s |", "seed");
+    header();
+    header();
+    std::printf("\n");
+    const auto row = [](const Outcome &o, double seeds) {
+        std::printf(" %5.1f %6.1f %7.1f %5.1f %5.1f %5.1f %6.0f |", o.knownSums / seeds, o.recalled / seeds,
+                    o.learnedSums / seeds, o.learnedHeld / seeds, o.learnedKnown / seeds, o.askedSums / seeds,
+                    o.planes / seeds);
+    };
     Outcome planned, random;
+    const auto add = [](Outcome &total, const Outcome &one) {
+        total.knownSums += one.knownSums;
+        total.recalled += one.recalled;
+        total.learnedSums += one.learnedSums;
+        total.learnedKnown += one.learnedKnown;
+        total.learnedHeld += one.learnedHeld;
+        total.askedSums += one.askedSums;
+        total.planes += one.planes;
+    };
     for (int seed = 1; seed <= seeds; ++seed) {
         PlanesPerRound flown;
         const Outcome p = play(model, Picks::Planned, static_cast<std::uint64_t>(seed), days, flown);
         const Outcome r = play(model, Picks::Random, static_cast<std::uint64_t>(seed), days, flown);
-        std::printf("%5d | %6d %6.1f %7d %5d %6d | %6d %6.1f %7d %5d %6d\n", seed, p.knownSums, p.recalled,
-                    p.learnedSums, p.askedSums, p.planes, r.knownSums, r.recalled, r.learnedSums, r.askedSums,
-                    r.planes);
-        planned.knownSums += p.knownSums;
-        planned.recalled += p.recalled;
-        random.recalled += r.recalled;
-        planned.learnedSums += p.learnedSums;
-        random.knownSums += r.knownSums;
-        random.learnedSums += r.learnedSums;
+        std::printf("%5d |", seed);
+        row(p, 1);
+        row(r, 1);
+        std::printf("\n");
+        add(planned, p);
+        add(random, r);
     }
-    std::printf("%5s | %6.1f %6.1f %7.1f %12s | %6.1f %6.1f %7.1f\n", "mean", double(planned.knownSums) / seeds,
-                planned.recalled / seeds, double(planned.learnedSums) / seeds, "", double(random.knownSums) / seeds,
-                random.recalled / seeds, double(random.learnedSums) / seeds);
+    std::printf("%5s |", "mean");
+    row(planned, seeds);
+    row(random, seeds);
+    std::printf("\n");
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--endless") {
+        GameOver::endless = true;
+        --argc;
+        ++argv;
+    }
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const int days = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+    const PracticeFacts &facts = PracticeFacts::game();
+    const auto knownAtStart = std::ranges::count_if(facts.all(), knownFromTheStart);
     std::printf("A simulated child plays 3 rounds a day for %d days over the %d sums of the four sets;\n"
-                "it knows the sums with small numbers from the start.\n"
+                "it knows the %d sums with small numbers from the start.\n"
                 "known: recalled with a chance of 90 %% or more the next morning; recall: the sums\n"
                 "recalled that morning on average; learned: by the record's rule (fluent in 2 of\n"
-                "the last 3); asked: met at least once.\n",
-                days, PracticeFacts::game().size());
+                "the last 3); held: the learned sums recalled that morning on average; sure: learned\n"
+                "and known; asked: met at least once.\n%s\n",
+                days, facts.size(), static_cast<int>(knownAtStart),
+                GameOver::endless ? "Every round flies all its planes (--endless)."
+                                  : "A round ends as a game ends: 5 wrong keys, or 12 crashes.");
     compare('t', "Memory of traces (massed meetings help for minutes, spaced ones for days)", seeds, days);
     compare('f', "Fading memory (one meeting holds about a day; only spaced recalls add)", seeds, days);
     return 0;

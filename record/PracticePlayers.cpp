@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PracticePlayers.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace pelorin::PracticePlayers {
+
+namespace {
+
+bool run(QSqlQuery &query, const QString &statement, const QVariantList &values)
+{
+    if (!query.prepare(statement))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+// Runs `steps` in one transaction, rolled back if any fails.
+template <typename Steps>
+bool inTransaction(QSqlDatabase &database, Steps steps)
+{
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    if (steps(query) && query.exec(QStringLiteral("COMMIT")))
+        return true;
+    query.exec(QStringLiteral("ROLLBACK"));
+    return false;
+}
+
+// The local day of each moment, for planes read in the order they flew:
+// the day's bounds are worked out again only when a plane leaves them.
+class LocalDays {
+public:
+    learning::Day dayOf(qint64 ms)
+    {
+        if (ms < start_ || ms >= end_) {
+            const QDate date = QDateTime::fromMSecsSinceEpoch(ms).date();
+            day_ = static_cast<learning::Day>(QDate(1970, 1, 1).daysTo(date));
+            start_ = date.startOfDay().toMSecsSinceEpoch();
+            end_ = date.addDays(1).startOfDay().toMSecsSinceEpoch();
+        }
+        return day_;
+    }
+
+private:
+    qint64 start_ = 0;
+    qint64 end_ = 0;
+    learning::Day day_ = 0;
+};
+
+} // namespace
+
+bool readPlayers(const QSqlDatabase &database, std::vector<PlayerRecord> *players)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT id, name, threshold_ms, sets FROM players ORDER BY id")))
+        return false;
+    players->clear();
+    while (query.next())
+        players->push_back({query.value(0).toLongLong(), query.value(1).toString(),
+                            {query.value(2).toInt(), query.value(3).toInt()}});
+    return true;
+}
+
+bool addPlayer(QSqlDatabase &database, const QString &name, qint64 createdAt, qint64 *id)
+{
+    return inTransaction(database, [&](QSqlQuery &query) {
+        if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM players")) || !query.next())
+            return false;
+        const bool first = query.value(0).toInt() == 0;
+        if (!run(query, QStringLiteral("INSERT INTO players (name, created_at) VALUES (?, ?)"), {name, createdAt}))
+            return false;
+        *id = query.lastInsertId().toLongLong();
+        return !first || run(query, QStringLiteral("UPDATE games SET player_id = ? WHERE player_id IS NULL"), {*id});
+    });
+}
+
+bool renamePlayer(QSqlDatabase &database, qint64 id, const QString &name)
+{
+    QSqlQuery query(database);
+    return run(query, QStringLiteral("UPDATE players SET name = ? WHERE id = ?"), {name, id})
+        && query.numRowsAffected() == 1;
+}
+
+bool setPractice(QSqlDatabase &database, qint64 id, const PlayerPractice &practice)
+{
+    QSqlQuery query(database);
+    return run(query, QStringLiteral("UPDATE players SET threshold_ms = ?, sets = ? WHERE id = ?"),
+               {practice.thresholdMs, practice.sets, id})
+        && query.numRowsAffected() == 1;
+}
+
+bool readShare(const QSqlDatabase &database, qint64 id, PlayerShare *share)
+{
+    QSqlQuery query(database);
+    if (!run(query,
+             QStringLiteral("SELECT COUNT(DISTINCT games.id), COUNT(planes.id) FROM games "
+                            "LEFT JOIN planes ON planes.game_id = games.id WHERE games.player_id = ?"),
+             {id})
+        || !query.next())
+        return false;
+    share->games = query.value(0).toInt();
+    share->planes = query.value(1).toInt();
+    return true;
+}
+
+bool removePlayer(QSqlDatabase &database, qint64 id)
+{
+    // The foreign keys' cascade would take the planes and wrong keys; the
+    // statements name them all the same, for a connection without it.
+    return inTransaction(database, [&](QSqlQuery &query) {
+        return run(query,
+                   QStringLiteral("DELETE FROM wrong_keys WHERE plane_id IN (SELECT planes.id FROM planes "
+                                  "JOIN games ON games.id = planes.game_id WHERE games.player_id = ?)"),
+                   {id})
+            && run(query,
+                   QStringLiteral("DELETE FROM planes WHERE game_id IN (SELECT id FROM games WHERE player_id = ?)"),
+                   {id})
+            && run(query, QStringLiteral("DELETE FROM games WHERE player_id = ?"), {id})
+            && run(query, QStringLiteral("DELETE FROM players WHERE id = ?"), {id}) && query.numRowsAffected() == 1;
+    });
+}
+
+bool readHistory(const QSqlDatabase &database, qint64 id, PracticeHistory *history)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    history->practice = {};
+    history->tries.clear();
+    if (id != 0) {
+        if (!run(query, QStringLiteral("SELECT threshold_ms, sets FROM players WHERE id = ?"), {id}) || !query.next())
+            return false;
+        history->practice = {query.value(0).toInt(), query.value(1).toInt()};
+    }
+    // The games in the order they began (the players' index), each game's
+    // planes in the order they flew.
+    const QString planes = QStringLiteral(
+        "SELECT planes.question, planes.launched_at, planes.wrong_keys, planes.answer_ms, planes.crashed "
+        "FROM games JOIN planes ON planes.game_id = games.id "
+        "WHERE games.player_id %1 AND games.mode <> 1 ORDER BY games.started_at, games.id, planes.id");
+    const bool read = id != 0 ? run(query, planes.arg(QStringLiteral("= ?")), {id})
+                              : run(query, planes.arg(QStringLiteral("IS NULL")), {});
+    if (!read)
+        return false;
+    LocalDays days;
+    while (query.next()) {
+        PracticeTry entry;
+        entry.question = query.value(0).toString().toStdString();
+        const qint64 launched = query.value(1).toLongLong();
+        entry.attempt.day = days.dayOf(launched);
+        entry.attempt.launchedAtMs = launched;
+        entry.attempt.wrongKeys = query.value(2).toInt();
+        if (!query.value(3).isNull())
+            entry.attempt.answerMs = query.value(3).toInt();
+        entry.attempt.crashed = query.value(4).toInt() != 0;
+        history->tries.push_back(std::move(entry));
+    }
+    return query.lastError().type() == QSqlError::NoError;
+}
+
+} // namespace pelorin::PracticePlayers
