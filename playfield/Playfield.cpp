@@ -32,7 +32,9 @@ Playfield::Playfield(const QImage &background, QWidget *parent)
     } else {
         background_ = background.convertToFormat(QImage::Format_RGB32);
     }
-    buffer_ = background_.copy();
+    // Shared until the first sprite: the first frame shows the background
+    // from where it lies, and the copy is made when the buffer is painted on.
+    buffer_ = background_;
     setFixedSize(background_.size());
     // The buffer covers every pixel; nothing beneath needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -47,7 +49,9 @@ void Playfield::clear()
     painter.drawImage(painted_.topLeft(), background_, painted_);
     painter.end();
     if (!enlarged_.isNull() && enlargedBackground_.size() == enlarged_.size()) {
-        const QRect pixels = PictureScaling::coveredArea(buffer_.size(), enlargement_, painted_, enlarged_.size());
+        const QRect pixels =
+            (PictureScaling::coveredArea(buffer_.size(), enlargement_, painted_, enlarged_.size()) | paintedPixels_)
+                .intersected(enlarged_.rect());
         for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
             std::memcpy(enlarged_.scanLine(y) + pixels.left() * 4,
                         enlargedBackground_.constScanLine(y) + pixels.left() * 4, std::size_t(pixels.width()) * 4);
@@ -57,6 +61,7 @@ void Playfield::clear()
         changed(painted_);
     }
     painted_ = QRect();
+    paintedPixels_ = QRect();
 }
 
 void Playfield::drawSprite(const SpritePair &sprite, int x, int y)
@@ -73,7 +78,21 @@ void Playfield::drawSprite(const SpritePair &sprite, int x, int y)
     painter.drawImage(x, y, sprite.image);
     painter.end();
     painted_ |= area;
-    changed(area);
+    const EnlargedSprites::CutOut *cutOut =
+        enlarged_.isNull() ? nullptr : enlargedSprites_.at(sprite, enlargement_, x, y);
+    if (!cutOut) {
+        changed(area);
+        return;
+    }
+    const QPoint place = EnlargedSprites::placeOf(*cutOut, x, y, enlargement_);
+    const QRect pixels = QRect(place, cutOut->picture.size()).intersected(enlarged_.rect());
+    if (pixels.isEmpty())
+        return;
+    QPainter onScreen(&enlarged_);
+    onScreen.drawImage(place, cutOut->picture);
+    onScreen.end();
+    paintedPixels_ |= pixels;
+    updatePixels(pixels);
 }
 
 void Playfield::setZoom(double zoom)
@@ -110,7 +129,7 @@ void Playfield::updatePixels(const QRect &pixels)
 {
     if (pixels.isEmpty())
         return;
-    const qreal ratio = enlarged_.devicePixelRatio();
+    const qreal ratio = screenRatio_;
     const QRectF onWidget(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio);
     update(onWidget.toAlignedRect());
 }
@@ -118,27 +137,40 @@ void Playfield::updatePixels(const QRect &pixels)
 void Playfield::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRect area = event->rect();
     const QSize pixels = screenPixels();
     if (pixels == buffer_.size()) {
         enlarged_ = QImage();
         enlargedBackground_ = QImage();
-        painter.drawImage(area, buffer_, area);
+        // A rectangle at a time: within one rectangle the copy is a plain
+        // one, where a clip of several would mix the lines through the
+        // painter's pool of threads.
+        for (const QRect &area : event->region()) {
+            painter.setClipRect(area);
+            painter.drawImage(area.topLeft(), buffer_, area);
+        }
         return;
     }
     const qreal enlargement = zoom_ * devicePixelRatioF();
     if (enlarged_.size() != pixels || enlargement_ != enlargement) {
         enlargement_ = enlargement;
         enlarged_ = PictureScaling::scaled(buffer_, enlargement_, pixels);
-        enlarged_.setDevicePixelRatio(devicePixelRatioF());
+        screenRatio_ = devicePixelRatioF();
+        paintedPixels_ = QRect();
         enlargedBackground_ = PictureScaling::scaled(background_, enlargement_, pixels);
     }
     // The copy already has the screen's pixels: smooth scaling could only
     // blur them where the area's edge falls between two.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const qreal ratio = enlarged_.devicePixelRatio();
-    painter.drawImage(QRectF(area), enlarged_,
-                      QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    const qreal ratio = screenRatio_;
+    for (const QRect &area : event->region()) {
+        painter.setClipRect(area);
+        if (ratio == 1) {
+            painter.drawImage(area.topLeft(), enlarged_, area);
+            continue;
+        }
+        painter.drawImage(QRectF(area), enlarged_,
+                          QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    }
 }
 
 } // namespace pelorin

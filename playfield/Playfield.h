@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "playfield/EnlargedSprites.h"
 #include "zoom/Zoomable.h"
 
 #include <QImage>
@@ -31,8 +32,9 @@ struct SpritePair {
 //
 // The buffer keeps the game's own pixels at every zoom. Enlarged, the widget
 // shows an enlarged copy of it at the screen's own resolution, brought up to
-// date where the buffer changes, so that a flight tick enlarges only the
-// pixels the plane touched.
+// date where the buffer changes. A sprite is enlarged once per zoom and
+// copied onto it at the nearest screen pixel, so that a flight tick costs two
+// small copies whatever the zoom.
 class Playfield : public QWidget, public Zoomable {
 public:
     static constexpr QSize defaultSize{608, 427};
@@ -73,6 +75,13 @@ private:
     QImage enlarged_;
     // Screen pixels per buffer pixel in enlarged_.
     qreal enlargement_ = 1;
+    // Screen pixels per widget pixel in enlarged_, kept apart from the
+    // image so that painting onto it is in its own pixels.
+    qreal screenRatio_ = 1;
+    EnlargedSprites enlargedSprites_;
+    // The pixels of enlarged_ that enlarged sprites were copied onto since
+    // the last clear; they may reach a pixel past what painted_ covers.
+    QRect paintedPixels_;
     // The background alone, enlarged as enlarged_ is: after a clear the
     // buffer is the background everywhere, so the enlarged copy is this, and
     // a clear costs a copy of pixels instead of a rescale every tick.

@@ -91,6 +91,9 @@ QImage asRgb32(const QImage &picture)
     return picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
 }
 
+// With withAlpha the picture is premultiplied ARGB and its alpha is mixed
+// like the colours; otherwise every pixel comes out opaque.
+template <bool withAlpha>
 void fill(const QImage &picture, Ratio ratio, QImage &copy, const QRect &area)
 {
     const Axis across = sharesAlong(picture.width(), ratio, area.left(), area.right() + 1);
@@ -108,13 +111,14 @@ void fill(const QImage &picture, Ratio ratio, QImage &copy, const QRect &area)
             const Axis::Span &columnSpan = across.spans[static_cast<std::size_t>(column)];
             if (rowSpan.shareCount == 1 && columnSpan.shareCount == 1) {
                 // Inside one picture pixel: most pixels, all of them at a whole factor.
-                line[column] = firstRow[columnSpan.firstPixel] | 0xff000000;
+                line[column] = withAlpha ? firstRow[columnSpan.firstPixel]
+                                         : firstRow[columnSpan.firstPixel] | 0xff000000;
                 continue;
             }
             // The shares of a pixel add up to whole, at most 1024 squared
             // (ratioOf's denominator): 255 * whole fits 32 bits, whose
             // division is the cheaper.
-            std::uint32_t red = 0, green = 0, blue = 0;
+            std::uint32_t red = 0, green = 0, blue = 0, alpha = 0;
             const std::int64_t *columnShares = across.shares.data() + columnSpan.firstShare;
             for (int i = 0; i < rowSpan.shareCount; ++i) {
                 const QRgb *source = pictureRow(rowSpan.firstPixel + i) + columnSpan.firstPixel;
@@ -124,16 +128,25 @@ void fill(const QImage &picture, Ratio ratio, QImage &copy, const QRect &area)
                     red += share * std::uint32_t(qRed(source[j]));
                     green += share * std::uint32_t(qGreen(source[j]));
                     blue += share * std::uint32_t(qBlue(source[j]));
+                    if constexpr (withAlpha)
+                        alpha += share * std::uint32_t(qAlpha(source[j]));
                 }
             }
             const auto whole = std::uint32_t(rowSpan.total * columnSpan.total);
             const std::uint32_t half = whole / 2;
-            line[column] = qRgb(int((red + half) / whole), int((green + half) / whole), int((blue + half) / whole));
+            const int alphaMixed = withAlpha ? int((alpha + half) / whole) : 255;
+            line[column] = qRgba(int((red + half) / whole), int((green + half) / whole), int((blue + half) / whole),
+                                 alphaMixed);
         }
     }
 }
 
 } // namespace
+
+int seamPeriod(double factor)
+{
+    return factor > 0 ? int(std::min<std::int64_t>(ratioOf(factor).picture, 1024)) : 1;
+}
 
 QRect coveredArea(QSize pictureSize, double factor, const QRect &pictureArea, QSize copySize)
 {
@@ -156,7 +169,7 @@ QRect rescaleArea(const QImage &picture, double factor, const QRect &pictureArea
         return {};
     if (copy.format() != QImage::Format_RGB32)
         copy = copy.convertToFormat(QImage::Format_RGB32);
-    fill(asRgb32(picture), ratioOf(factor), copy, area);
+    fill<false>(asRgb32(picture), ratioOf(factor), copy, area);
     return area;
 }
 
@@ -165,7 +178,16 @@ QImage scaled(const QImage &picture, double factor, QSize size)
     if (picture.isNull() || size.isEmpty() || factor <= 0)
         return {};
     QImage copy(size, QImage::Format_RGB32);
-    fill(asRgb32(picture), ratioOf(factor), copy, copy.rect());
+    fill<false>(asRgb32(picture), ratioOf(factor), copy, copy.rect());
+    return copy;
+}
+
+QImage scaledWithAlpha(const QImage &picture, double factor, QSize size)
+{
+    if (picture.isNull() || size.isEmpty() || factor <= 0)
+        return {};
+    QImage copy(size, QImage::Format_ARGB32_Premultiplied);
+    fill<true>(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), ratioOf(factor), copy, copy.rect());
     return copy;
 }
 

@@ -25,6 +25,15 @@ namespace PictureScaling {
 // The picture enlarged by factor, in a copy of the given size, in RGB32.
 QImage scaled(const QImage &picture, double factor, QSize size);
 
+// The fewest picture pixels that make a whole number of the copy's pixels at
+// factor: 2 at 1.5, 1 at any whole factor. A picture placed at a multiple
+// of it is enlarged with the same pixel seams as the whole it lies in.
+int seamPeriod(double factor);
+
+// The same for a picture with transparent parts, in premultiplied ARGB32:
+// the transparency is mixed as the colours are.
+QImage scaledWithAlpha(const QImage &picture, double factor, QSize size);
+
 // Recomputes, in such a copy, the pixels that take anything from the
 // picture's pixels in pictureArea; returns those pixels' rectangle.
 QRect rescaleArea(const QImage &picture, double factor, const QRect &pictureArea, QImage &copy);

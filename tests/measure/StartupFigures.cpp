@@ -67,6 +67,25 @@ int mappedLibraries(const char *leaveOut)
     return count;
 }
 
+// With MEASURE_MEMORY_MAP set, a copy of /proc/self/smaps there: where the
+// resident memory lies, mapping by mapping.
+void keepMemoryMap()
+{
+    const char *path = std::getenv("MEASURE_MEMORY_MAP");
+    if (!path)
+        return;
+    std::FILE *from = std::fopen("/proc/self/smaps", "r");
+    std::FILE *to = std::fopen(path, "w");
+    char block[4096];
+    std::size_t read = 0;
+    while (from && to && (read = std::fread(block, 1, sizeof block, from)) > 0)
+        std::fwrite(block, 1, read, to);
+    if (from)
+        std::fclose(from);
+    if (to)
+        std::fclose(to);
+}
+
 } // namespace
 
 void report(const char *leaveOut)
@@ -85,6 +104,7 @@ void report(const char *leaveOut)
                  residentKilobytes(), mappedLibraries(leaveOut), usage.ru_minflt + usage.ru_majflt);
     if (out != stderr)
         std::fclose(out);
+    keepMemoryMap();
 }
 
 } // namespace startup
