@@ -128,7 +128,8 @@ PracticeMasteryPage::PracticeMasteryPage(PracticeRecorder &recorder, QWidget *pa
 {
     setObjectName(QStringLiteral("masteryPage"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(legend());
+    legend_ = legend();
+    layout->addWidget(legend_);
 
     auto *splitter = new QSplitter(Qt::Vertical);
     auto *grids = new QWidget;
@@ -174,6 +175,21 @@ PracticeMasteryPage::PracticeMasteryPage(PracticeRecorder &recorder, QWidget *pa
         return QFileDialog::getSaveFileName(this, tr("导出掌握情况CSV"), suggested, tr("CSV 文件 (*.csv)"));
     };
     showMastery(mastery_);
+}
+
+void PracticeMasteryPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        QWidget *fresh = legend();
+        delete layout()->replaceWidget(legend_, fresh);
+        delete legend_;
+        legend_ = fresh;
+        weeksView_->setAccessibleName(tr("每周已熟练的题数"));
+        exportButton_->setText(tr("导出掌握情况CSV…"));
+        resultLine_->clear();
+        showMastery(mastery_);
+    }
+    QWidget::changeEvent(event);
 }
 
 bool PracticeMasteryPage::eventFilter(QObject *watched, QEvent *event)

@@ -53,6 +53,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Two grids a row where they fit side by side, else one.
@@ -66,6 +67,7 @@ private:
     quint64 readings_ = 0;
     bool exporting_ = false;
 
+    QWidget *legend_ = nullptr;
     std::map<int, MasteryGrid *> grids_;
     QGridLayout *gridLayout_ = nullptr;
     QWidget *gridViewport_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "PracticePlayerChooser.h"
 
+#include <QEvent>
 #include <QLabel>
 
 namespace pelorin {
@@ -38,6 +39,21 @@ void PracticePlayerChooser::setPlayers(const std::vector<PracticePlayer> &player
     }
     setVisible(!players_.empty());
     label_->setVisible(!players_.empty());
+}
+
+QWidget *PracticePlayerChooser::label() const
+{
+    return label_;
+}
+
+void PracticePlayerChooser::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(tr("玩家"));
+        label_->setText(tr("玩家："));
+        setItemText(0, tr("全部"));
+    }
+    QComboBox::changeEvent(event);
 }
 
 std::optional<qint64> PracticePlayerChooser::player() const

@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 
+class QLabel;
+
 #include <optional>
 #include <vector>
 
@@ -29,16 +31,19 @@ public:
     std::optional<qint64> player() const;
     QString playerName() const;
     int thresholdMs() const;
-    QWidget *label() const { return label_; }
+    QWidget *label() const;
 
 signals:
     // The parent chose another; not when the players are set.
     void playerChosen();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     std::vector<PracticePlayer> players_;
     bool shownPlayers_ = false;
-    QWidget *label_ = nullptr;
+    QLabel *label_ = nullptr;
 };
 
 } // namespace pelorin

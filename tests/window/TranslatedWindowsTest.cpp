@@ -188,6 +188,12 @@ void TranslatedWindowsTest::openEveryWindow()
 {
     window_->openHowToPlay();
     window_->openPracticeRecord();
+    // The record's figures come from the recorder's thread; the layouts
+    // settle once they are in.
+    const QLabel *totals = window_->practiceRecordWindow().findChild<QLabel *>(QStringLiteral("totalsLabel"));
+    QVERIFY(QTest::qWaitFor([&] { return !totals->text().isEmpty(); }));
+    // Given time to take its room; if it never does, the checks say so.
+    (void)QTest::qWaitFor([&] { return totals->width() >= totals->sizeHint().width(); }, 1000);
     HighScoreWindow &scores = window_->highScoreWindow();
     scores.mode = 2;
     scores.newScore = 900;
@@ -221,6 +227,11 @@ void TranslatedWindowsTest::menusAndOpenWindowsRetranslate()
     QCOMPARE(record.windowTitle(), QStringLiteral("Practice Record"));
     QCOMPARE(record.pages()->tabText(2), QStringLiteral("Hardest Sums"));
     QCOMPARE(record.modeChooser()->itemText(1), QStringLiteral("Adding within 10"));
+    QCOMPARE(record.pages()->tabText(3), QStringLiteral("Sums Known"));
+    auto *masteryExport = record.pages()->widget(3)->findChild<QPushButton *>(QStringLiteral("masteryExportButton"));
+    QVERIFY(masteryExport);
+    QCOMPARE(masteryExport->text(), QStringLiteral("Export Sums Known CSV…"));
+    QCOMPARE(window_->findChild<QAction *>(QStringLiteral("practiceRoundAction"))->text(), QStringLiteral("Tricky Sums"));
     QCOMPARE(Settings().language(), QStringLiteral("en"));
 
     settings.languageAction(LanguageChoice::TraditionalChinese)->trigger();
@@ -235,6 +246,7 @@ void TranslatedWindowsTest::menusAndOpenWindowsRetranslate()
     QCOMPARE(window_->helpWindow().size(), chineseHelpSize);
     QCOMPARE(window_->highScoreWindow().titleLabel()->text(), QStringLiteral("恭喜恭喜!您上榜了。您的大名:"));
     QCOMPARE(record.windowTitle(), QStringLiteral("练习记录"));
+    QCOMPARE(masteryExport->text(), QStringLiteral("导出掌握情况CSV…"));
     QCOMPARE(Settings().language(), QStringLiteral("system"));
 }
 
@@ -305,6 +317,7 @@ void TranslatedWindowsTest::nothingIsCutOff()
     PracticeRecordWindow &record = window_->practiceRecordWindow();
     for (int page = 0; page < record.pages()->count(); ++page) {
         record.pages()->setCurrentIndex(page);
+        QTest::qWait(50); // the page's figures, read when it is first shown
         check(&record, QStringLiteral("record, page %1").arg(page));
     }
     record.pages()->setCurrentIndex(0);
