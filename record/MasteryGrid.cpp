@@ -9,9 +9,11 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 
+#include <algorithm>
 #include <vector>
 
 namespace pelorin {
@@ -82,7 +84,7 @@ MasteryGrid::MasteryGrid(int set, const std::vector<FactMastery> &facts, QWidget
     QFont cellFont = font();
     if (cellFont.pointSizeF() > 0)
         cellFont.setPointSizeF(cellFont.pointSizeF() * 0.9);
-    const int cellWidth = QFontMetrics(cellFont).horizontalAdvance(QStringLiteral("18-9 ✗")) + 6;
+    const int cellWidth = cellWidthFor(cellFont);
     // A row for each first number, in the order the set first asks it.
     QHash<QString, int> rows;
     std::vector<int> columns;
@@ -112,8 +114,22 @@ MasteryGrid::MasteryGrid(int set, const std::vector<FactMastery> &facts, QWidget
     layout->addStretch();
 }
 
+int MasteryGrid::cellWidthFor(const QFont &cellFont)
+{
+    // The widest sum with the widest mark: the marks are words in some
+    // languages.
+    const QFontMetrics metrics(cellFont);
+    int widestMark = 0;
+    for (const auto status : {learning::FactStatus::Learned, learning::FactStatus::RightButSlow,
+                              learning::FactStatus::Missed, learning::FactStatus::NeverAsked})
+        widestMark = std::max(widestMark, metrics.horizontalAdvance(masteryLook(status).mark));
+    return metrics.horizontalAdvance(QStringLiteral("18-9 ")) + widestMark + 6;
+}
+
 void MasteryGrid::show(const PracticeMastery &mastery)
 {
+    for (QLabel *cell : std::as_const(cells_))
+        cell->setFixedWidth(cellWidthFor(cell->font()));
     for (const FactMastery &fact : mastery.facts) {
         if (QLabel *cell = cells_.value(fact.question))
             showFact(cell, fact);

@@ -45,6 +45,8 @@ private:
 
     int set_;
     QString count_;
+    static int cellWidthFor(const QFont &cellFont);
+
     QHash<QString, QLabel *> cells_;
 };
 

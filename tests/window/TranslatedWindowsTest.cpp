@@ -11,12 +11,14 @@
 #include "settings/Settings.h"
 
 #include "help/HowToPlayWindow.h"
+#include "record/PracticeMasteryPage.h"
 #include "record/PracticeRecordWindow.h"
 #include "scores/HighScoreWindow.h"
 #include "zoom/WindowZoom.h"
 #include "ScratchConfigFolder.h"
 
 #include <QAbstractButton>
+#include <QSignalSpy>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -192,8 +194,6 @@ void TranslatedWindowsTest::openEveryWindow()
     // settle once they are in.
     const QLabel *totals = window_->practiceRecordWindow().findChild<QLabel *>(QStringLiteral("totalsLabel"));
     QVERIFY(QTest::qWaitFor([&] { return !totals->text().isEmpty(); }));
-    // Given time to take its room; if it never does, the checks say so.
-    (void)QTest::qWaitFor([&] { return totals->width() >= totals->sizeHint().width(); }, 1000);
     HighScoreWindow &scores = window_->highScoreWindow();
     scores.mode = 2;
     scores.newScore = 900;
@@ -269,7 +269,9 @@ void TranslatedWindowsTest::nothingIsCutOff()
 
     QStringList found;
     const auto check = [&found](QWidget *window, const QString &where) {
-        QCoreApplication::processEvents();
+        // Figures come from the recorder's thread: a label given new text
+        // takes its room at the next layout. What stays cut off is reported.
+        (void)QTest::qWaitFor([window] { return clipped(window).isEmpty(); }, 500);
         for (const QString &cut : clipped(window))
             found << where + QStringLiteral(": ") + cut;
     };
@@ -317,7 +319,13 @@ void TranslatedWindowsTest::nothingIsCutOff()
     PracticeRecordWindow &record = window_->practiceRecordWindow();
     for (int page = 0; page < record.pages()->count(); ++page) {
         record.pages()->setCurrentIndex(page);
-        QTest::qWait(50); // the page's figures, read when it is first shown
+        // A page's figures are read when it is first shown.
+        if (auto *mastery = qobject_cast<PracticeMasteryPage *>(record.pages()->widget(page))) {
+            QSignalSpy shown(mastery, &PracticeMasteryPage::masteryShown);
+            (void)shown.wait(5000);
+        } else {
+            QTest::qWait(50);
+        }
         check(&record, QStringLiteral("record, page %1").arg(page));
     }
     record.pages()->setCurrentIndex(0);
