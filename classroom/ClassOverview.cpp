@@ -16,10 +16,9 @@ namespace pelorin {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ClassOverview", text);
-}
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(pelorin::ClassOverview)
+};
 
 // A spreadsheet takes a field that begins with one of these as a formula.
 QString plainField(const QString &text)
@@ -76,8 +75,8 @@ void keepHardest(std::vector<HardSum> *sums, int count)
 bool writeClassOverviewCsv(const ClassOverview &overview, const QString &file, QString *error)
 {
     QByteArray text("\xEF\xBB\xBF");
-    text += csvLine({tr("姓名"), tr("本周练习(分钟)"), tr("本周局数"), tr("10以内加法已熟练"), tr("10以内减法已熟练"),
-                     tr("20以内加法已熟练"), tr("20以内减法已熟练"), tr("最难的题(错/做)")});
+    text += csvLine({Text::tr("姓名"), Text::tr("本周练习(分钟)"), Text::tr("本周局数"), Text::tr("10以内加法已熟练"), Text::tr("10以内减法已熟练"),
+                     Text::tr("20以内加法已熟练"), Text::tr("20以内减法已熟练"), Text::tr("最难的题(错/做)")});
     for (const ChildOverview &child : overview.children) {
         QStringList fields{plainField(child.name), QString::number((child.msThisWeek + 30'000) / 60'000),
                            QString::number(child.gamesThisWeek)};
@@ -87,7 +86,7 @@ bool writeClassOverviewCsv(const ClassOverview &overview, const QString &file, Q
         text += csvLine(fields);
     }
     text += csvLine({});
-    text += csvLine({tr("全班最难的题"), tr("做过"), tr("错过")});
+    text += csvLine({Text::tr("全班最难的题"), Text::tr("做过"), Text::tr("错过")});
     for (const HardSum &sum : overview.classHardest)
         text += csvLine({sum.question + QLatin1Char('='), QString::number(sum.tries), QString::number(sum.misses)});
 

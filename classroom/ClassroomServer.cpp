@@ -16,10 +16,9 @@ namespace pelorin {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ClassroomServer", text);
-}
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(pelorin::ClassroomServer)
+};
 
 bool isUuid(const QString &text)
 {
@@ -166,21 +165,21 @@ bool ClassroomServer::teacher()
 QString ClassroomServer::nameProblem(const QString &name)
 {
     if (name.trimmed().isEmpty())
-        return tr("名字不能是空的。");
+        return Text::tr("名字不能是空的。");
     if (hasControlCharacter(name))
-        return tr("名字里有不能用的字符。");
+        return Text::tr("名字里有不能用的字符。");
     if (name.toUcs4().size() > maxNameLength)
-        return tr("名字最多 20 个字。");
+        return Text::tr("名字最多 20 个字。");
     return {};
 }
 
 QString ClassroomServer::nameRefused(const QString &name, bool added)
 {
     if (database_.ready() && database_.lastFailure().detail.contains(QLatin1String("players_name_key")))
-        return tr("班上已经有叫“%1”的同学了。").arg(name);
+        return Text::tr("班上已经有叫“%1”的同学了。").arg(name);
     if (!database_.ready())
         return describe(database_.status());
-    return added ? tr("没能把这个名字加到班上。") : tr("没能改这个名字。");
+    return added ? Text::tr("没能把这个名字加到班上。") : Text::tr("没能改这个名字。");
 }
 
 std::optional<QString> ClassroomServer::addPlayer(const QString &name, QString *problem)
