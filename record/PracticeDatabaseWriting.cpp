@@ -11,6 +11,15 @@
 
 namespace pelorin {
 
+namespace {
+
+QVariant orNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
+}
+
+} // namespace
+
 QString endingName(GameEnding ending)
 {
     switch (ending) {
@@ -67,20 +76,24 @@ bool PracticeDatabase::writePlane(qint64 *gameId, const GameRecord &game, const 
             // A player removed meanwhile, by another copy of the game, or
             // remembered from a record since moved aside: the game is nobody's.
             if (!run(QStringLiteral("INSERT INTO games (mode, started_at, duration_ms, score, right_answers, "
-                                    "wrong_keys, houses_lost, ending, player_id) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, (SELECT id FROM players WHERE id = ?))"),
+                                    "wrong_keys, houses_lost, ending, player_id, uuid) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, (SELECT id FROM players WHERE id = ?), ?)"),
                      {game.mode, game.startedAt, game.durationMs, game.score, game.rightAnswers, game.wrongKeys,
-                      game.housesLost, ending, game.playerId}))
+                      game.housesLost, ending, game.playerId, orNull(game.uuid)}))
                 return false;
             id = query.lastInsertId().toLongLong();
         }
         const QVariant answerMs = plane.answerMs ? QVariant(*plane.answerMs) : QVariant(QMetaType(QMetaType::LongLong));
         if (!run(QStringLiteral("INSERT INTO planes (game_id, number, question, answer, launched_at, answer_ms, "
-                                "crashed, wrong_keys) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                "crashed, wrong_keys, uuid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {id, plane.number, plane.question, plane.answer, plane.launchedAt, answerMs, plane.crashed ? 1 : 0,
-                  static_cast<int>(plane.wrongKeys.size())}))
+                  static_cast<int>(plane.wrongKeys.size()), orNull(plane.uuid)}))
             return false;
         const qint64 planeId = query.lastInsertId().toLongLong();
+        if (!game.classroomPlayer.isEmpty()
+            && !run(QStringLiteral("INSERT INTO classroom_outbox (plane_id, player) VALUES (?, ?)"),
+                    {planeId, game.classroomPlayer}))
+            return false;
         int number = 0;
         for (const WrongKeyRecord &key : plane.wrongKeys) {
             const QVariant keyName = key.keyName.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(key.keyName);
@@ -108,7 +121,7 @@ bool PracticeDatabase::clear()
     QSqlDatabase database = connection();
     QSqlQuery query(database);
     bool ok = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    for (const char *table : {"wrong_keys", "planes", "games"}) {
+    for (const char *table : {"classroom_outbox", "wrong_keys", "planes", "games"}) {
         if (ok)
             ok = query.exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
     }

@@ -118,6 +118,10 @@ bool removePlayer(QSqlDatabase &database, qint64 id)
     // statements name them all the same, for a connection without it.
     return inTransaction(database, [&](QSqlQuery &query) {
         return run(query,
+                   QStringLiteral("DELETE FROM classroom_outbox WHERE plane_id IN (SELECT planes.id FROM planes "
+                                  "JOIN games ON games.id = planes.game_id WHERE games.player_id = ?)"),
+                   {id})
+            && run(query,
                    QStringLiteral("DELETE FROM wrong_keys WHERE plane_id IN (SELECT planes.id FROM planes "
                                   "JOIN games ON games.id = planes.game_id WHERE games.player_id = ?)"),
                    {id})

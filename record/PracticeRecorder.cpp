@@ -14,6 +14,7 @@
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QObject>
+#include <QUuid>
 
 #include <chrono>
 #include <utility>
@@ -31,6 +32,7 @@ struct PracticeRecorder::Worker {
     // The games' rows, by the recorder's number for each game.
     std::unordered_map<quint64, qint64> gameRows;
     std::function<void(const PracticeStoreStatus &)> publish;
+    std::function<void()> planeKeptForServer;
 
     // Opens the file the first time, and again while it cannot be written
     // (or, for the window, read): another copy may have let go of it, or the
@@ -88,6 +90,7 @@ void PracticeRecorder::startWorker()
     worker_->folder = folder_;
     worker_->busyTimeoutMs = busyTimeoutMs_;
     worker_->folderLeftBehind = folderLeftBehind_;
+    worker_->planeKeptForServer = planeKeptForServer_;
     Worker *worker = worker_.get();
     worker_->publish = [this, worker](const PracticeStoreStatus &status) {
         QMutexLocker lock(&statusMutex_);
@@ -131,6 +134,11 @@ void PracticeRecorder::setPaused(bool paused)
     }
 }
 
+void PracticeRecorder::setPlaneKeptForServer(std::function<void()> heard)
+{
+    planeKeptForServer_ = std::move(heard);
+}
+
 void PracticeRecorder::gameStarted(int mode)
 {
     if (closed_)
@@ -143,6 +151,8 @@ void PracticeRecorder::gameStarted(int mode)
     game.record.mode = mode;
     game.record.playerId = playerId_;
     game.record.startedAt = clock_.wallMs();
+    game.record.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    game.record.classroomPlayer = classroomPlayer_;
     game_ = std::move(game);
     post([](Worker &worker) { worker.openForWriting(); });
 }
@@ -165,6 +175,7 @@ void PracticeRecorder::planeLaunched(const std::string &question, const std::str
     plane.question = QString::fromStdString(question);
     plane.answer = QString::fromStdString(answer);
     plane.launchedAt = clock_.wallMs();
+    plane.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     game_->planeLaunchedSteady = playingMs();
     game_->plane = std::move(plane);
 }
@@ -236,7 +247,9 @@ void PracticeRecorder::sendPlane()
     post([key, game, plane = std::move(plane)](Worker &worker) {
         worker.openOnce();
         qint64 row = worker.gameRows[key];
-        worker.database->writePlane(&row, game, plane);
+        const bool written = worker.database->writePlane(&row, game, plane);
+        if (written && !game.classroomPlayer.isEmpty() && worker.planeKeptForServer)
+            worker.planeKeptForServer();
         if (game.ending == GameEnding::StillPlaying)
             worker.gameRows[key] = row;
         else

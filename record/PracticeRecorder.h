@@ -69,6 +69,10 @@ public:
     // to the practice time.
     void setPaused(bool paused);
 
+    // Called on the recorder's thread after a plane to be sent is written;
+    // set before the first game.
+    void setPlaneKeptForServer(std::function<void()> heard);
+
     // The window is closing: a game being played ends as closed, what is left
     // is written and the thread stops. Events after this are not recorded.
     void close();
@@ -103,9 +107,16 @@ public:
     void readLater(RecordRead read);
 
     // The games started from now on belong to this player (0: nobody's, as
-    // before any player was added).
-    void setPlayer(qint64 playerId) { playerId_ = playerId; }
+    // before any player was added). In a classroom, classroomPlayer is the
+    // child's id on the server, and those games are also kept to be sent
+    // there; a family's player has none, and nothing of theirs is sent.
+    void setPlayer(qint64 playerId, const QString &classroomPlayer = {})
+    {
+        playerId_ = playerId;
+        classroomPlayer_ = classroomPlayer;
+    }
     qint64 player() const { return playerId_; }
+    QString classroomPlayer() const { return classroomPlayer_; }
 
     // The family's players. Each waits until the planes handed over before
     // it are written, and returns false when the record cannot be read or
@@ -150,6 +161,8 @@ private:
     std::function<QString()> folder_;
     std::function<QString()> folderLeftBehind_;
     Clock clock_;
+    QString classroomPlayer_;
+    std::function<void()> planeKeptForServer_;
     int busyTimeoutMs_;
 
     std::optional<OpenGame> game_;

@@ -27,6 +27,10 @@ struct GameRecord {
     int wrongKeys = 0;
     int housesLost = 0;
     GameEnding ending = GameEnding::StillPlaying;
+    // Made on this computer, so that a server never takes a game twice.
+    QString uuid;
+    // The child's id on the classroom server; empty when nothing is sent.
+    QString classroomPlayer;
 
     // The planes that were shot down or crashed; a plane still in the air
     // when the game ended was never finished.
@@ -54,6 +58,7 @@ struct PlaneRecord {
     std::optional<qint64> answerMs;
     bool crashed = false;
     std::vector<WrongKeyRecord> wrongKeys;
+    QString uuid; // made on this computer, like the game's
 };
 
 } // namespace pelorin

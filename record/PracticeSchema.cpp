@@ -74,6 +74,17 @@ const char *const players[] = {
     "CREATE INDEX games_by_player ON games(player_id, started_at)",
 };
 
+// Step 5: ids made on the computer for games and planes, and the planes
+// still to be sent to a classroom server. Older rows keep no id: they were
+// never meant for a server.
+const char *const classroomOutbox[] = {
+    "ALTER TABLE games ADD COLUMN uuid TEXT",
+    "ALTER TABLE planes ADD COLUMN uuid TEXT",
+    R"(CREATE TABLE classroom_outbox (
+         plane_id INTEGER PRIMARY KEY REFERENCES planes(id) ON DELETE CASCADE,
+         player TEXT NOT NULL))",
+};
+
 template <std::size_t count>
 QStringList statements(const char *const (&step)[count])
 {
@@ -94,6 +105,8 @@ QStringList step(int version)
         return statements(keyNames);
     case 4:
         return statements(players);
+    case 5:
+        return statements(classroomOutbox);
     }
     return {};
 }

@@ -10,7 +10,7 @@ namespace pelorin::PracticeSchema {
 
 // The schema this program reads and writes, kept in PRAGMA user_version.
 // 0 is an empty file; each version adds one step to the one before.
-inline constexpr int currentVersion = 4;
+inline constexpr int currentVersion = 5;
 
 // Runs the steps that bring the database from version `from` up to `to` and
 // sets user_version, inside the caller's transaction. On failure, error says

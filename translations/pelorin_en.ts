@@ -29,6 +29,127 @@
     </message>
 </context>
 <context>
+    <name>pelorin::ClassOverview</name>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>本周练习(分钟)</source>
+        <translation>Practice this week (minutes)</translation>
+    </message>
+    <message>
+        <source>本周局数</source>
+        <translation>Games this week</translation>
+    </message>
+    <message>
+        <source>10以内加法已熟练</source>
+        <translation>Adding within 10: fluent</translation>
+    </message>
+    <message>
+        <source>10以内减法已熟练</source>
+        <translation>Subtracting within 10: fluent</translation>
+    </message>
+    <message>
+        <source>20以内加法已熟练</source>
+        <translation>Adding within 20: fluent</translation>
+    </message>
+    <message>
+        <source>20以内减法已熟练</source>
+        <translation>Subtracting within 20: fluent</translation>
+    </message>
+    <message>
+        <source>最难的题(错/做)</source>
+        <translation>Hardest sums (wrong/tried)</translation>
+    </message>
+    <message>
+        <source>全班最难的题</source>
+        <translation>The class's hardest sums</translation>
+    </message>
+    <message>
+        <source>做过</source>
+        <translation>Tried</translation>
+    </message>
+    <message>
+        <source>错过</source>
+        <translation>Wrong</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::ClassroomServer</name>
+    <message>
+        <source>名字不能是空的。</source>
+        <translation>The name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>名字里有不能用的字符。</source>
+        <translation>The name has characters that cannot be used.</translation>
+    </message>
+    <message>
+        <source>名字最多 20 个字。</source>
+        <translation>A name has at most 20 characters.</translation>
+    </message>
+    <message>
+        <source>班上已经有叫“%1”的同学了。</source>
+        <translation>The class already has a child called “%1”.</translation>
+    </message>
+    <message>
+        <source>没能把这个名字加到班上。</source>
+        <translation>This name could not be added to the class.</translation>
+    </message>
+    <message>
+        <source>没能改这个名字。</source>
+        <translation>This name could not be changed.</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::ClassroomStatus</name>
+    <message>
+        <source>班级服务器不接受这台电脑的账号或密码，记录先留在这台电脑上。请老师检查设置。</source>
+        <translation>The class server does not accept this computer's account or password; the record stays on this computer for now. Please ask the teacher to check the settings.</translation>
+    </message>
+    <message>
+        <source>找不到班级服务器，记录先留在这台电脑上。请老师检查服务器的名字。</source>
+        <translation>The class server cannot be found; the record stays on this computer for now. Please ask the teacher to check the server's name.</translation>
+    </message>
+    <message>
+        <source>现在连不上班级服务器，记录先留在这台电脑上，连上后再送去。</source>
+        <translation>The class server cannot be reached just now; the record stays on this computer and is sent once it can be.</translation>
+    </message>
+    <message>
+        <source>班级服务器上没有设置里写的数据库或账号，记录先留在这台电脑上。</source>
+        <translation>The class server has no database or account as named in the settings; the record stays on this computer for now.</translation>
+    </message>
+    <message>
+        <source>班级服务器还没有准备好班级记录，记录先留在这台电脑上。</source>
+        <translation>The class server has not been set up for the class's record yet; the record stays on this computer for now.</translation>
+    </message>
+    <message>
+        <source>班级服务器上的数据不是本游戏的，什么也不会写进去，记录先留在这台电脑上。</source>
+        <translation>The data on the class server is not this game's, so nothing is written there; the record stays on this computer for now.</translation>
+    </message>
+    <message>
+        <source>班级服务器上的记录是旧版本的，需要先升级，记录先留在这台电脑上。</source>
+        <translation>The record on the class server is from an older version and must be upgraded first; the record stays on this computer for now.</translation>
+    </message>
+    <message>
+        <source>班级服务器上的记录来自更新的版本，这个游戏不会改动它，记录先留在这台电脑上。</source>
+        <translation>The record on the class server is from a newer version, which this game leaves alone; the record stays on this computer for now.</translation>
+    </message>
+    <message>
+        <source>这台电脑的账号在班级服务器上没有需要的权限，记录先留在这台电脑上。</source>
+        <translation>This computer's account lacks the rights it needs on the class server; the record stays on this computer for now.</translation>
+    </message>
+    <message>
+        <source>全班的记录只有老师的账号能看，这台电脑用的是教室的账号。</source>
+        <translation>Only the teacher's account can see the whole class's record; this computer uses the classroom's account.</translation>
+    </message>
+    <message>
+        <source>班级服务器出了问题，记录先留在这台电脑上。</source>
+        <translation>Something went wrong on the class server; the record stays on this computer for now.</translation>
+    </message>
+</context>
+<context>
     <name>pelorin::CommandLine</name>
     <message>
         <source>显示本帮助，然后退出。</source>

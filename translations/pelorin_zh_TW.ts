@@ -29,6 +29,127 @@
     </message>
 </context>
 <context>
+    <name>pelorin::ClassOverview</name>
+    <message>
+        <source>姓名</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>本周练习(分钟)</source>
+        <translation>本週練習(分鐘)</translation>
+    </message>
+    <message>
+        <source>本周局数</source>
+        <translation>本週局數</translation>
+    </message>
+    <message>
+        <source>10以内加法已熟练</source>
+        <translation>10以內加法已熟練</translation>
+    </message>
+    <message>
+        <source>10以内减法已熟练</source>
+        <translation>10以內減法已熟練</translation>
+    </message>
+    <message>
+        <source>20以内加法已熟练</source>
+        <translation>20以內加法已熟練</translation>
+    </message>
+    <message>
+        <source>20以内减法已熟练</source>
+        <translation>20以內減法已熟練</translation>
+    </message>
+    <message>
+        <source>最难的题(错/做)</source>
+        <translation>最難的題(錯/做)</translation>
+    </message>
+    <message>
+        <source>全班最难的题</source>
+        <translation>全班最難的題</translation>
+    </message>
+    <message>
+        <source>做过</source>
+        <translation>做過</translation>
+    </message>
+    <message>
+        <source>错过</source>
+        <translation>錯過</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::ClassroomServer</name>
+    <message>
+        <source>名字不能是空的。</source>
+        <translation>名字不能是空的。</translation>
+    </message>
+    <message>
+        <source>名字里有不能用的字符。</source>
+        <translation>名字裡有不能用的字元。</translation>
+    </message>
+    <message>
+        <source>名字最多 20 个字。</source>
+        <translation>名字最多 20 個字。</translation>
+    </message>
+    <message>
+        <source>班上已经有叫“%1”的同学了。</source>
+        <translation>班上已經有叫「%1」的同學了。</translation>
+    </message>
+    <message>
+        <source>没能把这个名字加到班上。</source>
+        <translation>沒能把這個名字加到班上。</translation>
+    </message>
+    <message>
+        <source>没能改这个名字。</source>
+        <translation>沒能改這個名字。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::ClassroomStatus</name>
+    <message>
+        <source>班级服务器不接受这台电脑的账号或密码，记录先留在这台电脑上。请老师检查设置。</source>
+        <translation>班級伺服器不接受這台電腦的帳號或密碼，記錄先留在這台電腦上。請老師檢查設定。</translation>
+    </message>
+    <message>
+        <source>找不到班级服务器，记录先留在这台电脑上。请老师检查服务器的名字。</source>
+        <translation>找不到班級伺服器，記錄先留在這台電腦上。請老師檢查伺服器的名字。</translation>
+    </message>
+    <message>
+        <source>现在连不上班级服务器，记录先留在这台电脑上，连上后再送去。</source>
+        <translation>現在連不上班級伺服器，記錄先留在這台電腦上，連上後再送去。</translation>
+    </message>
+    <message>
+        <source>班级服务器上没有设置里写的数据库或账号，记录先留在这台电脑上。</source>
+        <translation>班級伺服器上沒有設定裡寫的資料庫或帳號，記錄先留在這台電腦上。</translation>
+    </message>
+    <message>
+        <source>班级服务器还没有准备好班级记录，记录先留在这台电脑上。</source>
+        <translation>班級伺服器還沒有準備好班級記錄，記錄先留在這台電腦上。</translation>
+    </message>
+    <message>
+        <source>班级服务器上的数据不是本游戏的，什么也不会写进去，记录先留在这台电脑上。</source>
+        <translation>班級伺服器上的資料不是本遊戲的，什麼也不會寫進去，記錄先留在這台電腦上。</translation>
+    </message>
+    <message>
+        <source>班级服务器上的记录是旧版本的，需要先升级，记录先留在这台电脑上。</source>
+        <translation>班級伺服器上的記錄是舊版本的，需要先升級，記錄先留在這台電腦上。</translation>
+    </message>
+    <message>
+        <source>班级服务器上的记录来自更新的版本，这个游戏不会改动它，记录先留在这台电脑上。</source>
+        <translation>班級伺服器上的記錄來自更新的版本，這個遊戲不會改動它，記錄先留在這台電腦上。</translation>
+    </message>
+    <message>
+        <source>这台电脑的账号在班级服务器上没有需要的权限，记录先留在这台电脑上。</source>
+        <translation>這台電腦的帳號在班級伺服器上沒有需要的權限，記錄先留在這台電腦上。</translation>
+    </message>
+    <message>
+        <source>全班的记录只有老师的账号能看，这台电脑用的是教室的账号。</source>
+        <translation>全班的記錄只有老師的帳號能看，這台電腦用的是教室的帳號。</translation>
+    </message>
+    <message>
+        <source>班级服务器出了问题，记录先留在这台电脑上。</source>
+        <translation>班級伺服器出了問題，記錄先留在這台電腦上。</translation>
+    </message>
+</context>
+<context>
     <name>pelorin::CommandLine</name>
     <message>
         <source>显示本帮助，然后退出。</source>

@@ -154,7 +154,7 @@ void PlayersPlayTest::aPlayerAddedOwnsTheGame()
 
     // The game's rows are the player's.
     QTRY_COMPARE_WITH_TIMEOUT(sql("SELECT ending FROM games"), QStringLiteral("over"), 10000);
-    QCOMPARE(sql("PRAGMA user_version"), QStringLiteral("4"));
+    QCOMPARE(sql("PRAGMA user_version"), QStringLiteral("5"));
     QCOMPARE(sql("SELECT COUNT(*) FROM games JOIN players ON players.id = games.player_id WHERE players.name = 'Lea'"),
              QStringLiteral("1"));
     QCOMPARE(sql("SELECT mode, wrong_keys FROM games"), QStringLiteral("2|5"));

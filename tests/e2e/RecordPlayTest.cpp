@@ -224,7 +224,9 @@ void RecordPlayTest::recordsAShortGame()
     // Killed mid-game: every plane written so far stays.
     game.kill();
     QVERIFY(game.waitForFinished(5000));
-    QCOMPARE(sql("PRAGMA user_version"), QStringLiteral("4"));
+    QCOMPARE(sql("PRAGMA user_version"), QStringLiteral("5"));
+    // No classroom server is named: nothing waits to be sent to one.
+    QCOMPARE(sql("SELECT COUNT(*) FROM classroom_outbox"), QStringLiteral("0"));
     // Marked as the game's own: "PLRN".
     QCOMPARE(sql("PRAGMA application_id"), QString::number(0x504C524E));
     QCOMPARE(sql("SELECT mode, right_answers, wrong_keys, houses_lost, ending FROM games"),

@@ -97,6 +97,7 @@ void PracticePlayersTest::upgradeKeepsEveryGameForTheFirstPlayer_data()
     QTest::newRow("version 2, from before the mark") << 2 << false;
     QTest::newRow("version 3, from before the mark") << 3 << false;
     QTest::newRow("version 3, marked") << 3 << true;
+    QTest::newRow("version 4, marked") << 4 << true;
 }
 
 void PracticePlayersTest::upgradeKeepsEveryGameForTheFirstPlayer()
@@ -110,9 +111,12 @@ void PracticePlayersTest::upgradeKeepsEveryGameForTheFirstPlayer()
     PracticeDatabase database(file);
     QCOMPARE(database.open().opening, Opening::Ready);
     QSqlDatabase db = database.connection();
-    QCOMPARE(schemaVersionOf(db), 4);
+    QCOMPARE(schemaVersionOf(db), PracticeSchema::currentVersion);
     QCOMPARE(single(db, "PRAGMA application_id").toInt(), PracticeFileChecks::applicationId);
     QVERIFY(playersIn(db).empty());
+    // Games from before the classroom keep no id, and nothing waits to be sent.
+    QCOMPARE(single(db, "SELECT COUNT(*) FROM games WHERE uuid IS NULL").toInt(), 1);
+    QCOMPARE(single(db, "SELECT COUNT(*) FROM classroom_outbox").toInt(), 0);
     QCOMPARE(single(db, "SELECT COUNT(*) FROM games WHERE player_id IS NULL").toInt(), 1);
     QCOMPARE(single(db, "SELECT COUNT(*) FROM planes").toInt(), 2);
     QCOMPARE(single(db, "SELECT COUNT(*) FROM wrong_keys").toInt(), 1);
@@ -139,16 +143,18 @@ void PracticePlayersTest::failedUpgradeLeavesTheFileAsItWas_data()
     QTest::newRow("version 1") << 1;
     QTest::newRow("version 2") << 2;
     QTest::newRow("version 3") << 3;
+    QTest::newRow("version 4") << 4;
 }
 
 void PracticePlayersTest::failedUpgradeLeavesTheFileAsItWas()
 {
-    // The upgrade's last statement names an index this file already has:
-    // every earlier step, and the players' table, were made before it failed.
+    // The upgrade's last statement names a table this file already has:
+    // every earlier step, the players' table and the games' ids among them,
+    // were made before it failed.
     QFETCH(int, version);
     QTemporaryDir folder;
     const QString file = PracticeDatabase::fileIn(folder.path());
-    writeOlderRecord(file, version, "CREATE INDEX games_by_player ON games(mode)", true);
+    writeOlderRecord(file, version, "CREATE TABLE classroom_outbox (plane_id INTEGER)", true);
     const QByteArray before = readAll(file);
     QVERIFY(!before.isEmpty());
 
@@ -167,8 +173,11 @@ void PracticePlayersTest::failedUpgradeLeavesTheFileAsItWas()
     db.setDatabaseName(file);
     QVERIFY(db.open());
     QCOMPARE(schemaVersionOf(db), version);
-    QCOMPARE(single(db, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'players'").toInt(), 0);
-    QVERIFY(!columnsOf(db, "games").contains("player_id"));
+    const bool hadPlayers = version >= 4;
+    QCOMPARE(single(db, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'players'").toInt(), hadPlayers ? 1 : 0);
+    QCOMPARE(columnsOf(db, "games").contains("player_id"), hadPlayers);
+    QVERIFY(!columnsOf(db, "games").contains("uuid"));
+    QVERIFY(!columnsOf(db, "planes").contains("uuid"));
     QCOMPARE(single(db, "SELECT COUNT(*) FROM planes").toInt(), 2);
     db.close();
     db = {};
@@ -206,7 +215,7 @@ void PracticePlayersTest::anOlderFileOutOfRoomIsLeftUnmarked()
     // With room again, the same file is upgraded and marked.
     PracticeDatabase database(file);
     QCOMPARE(database.open().opening, Opening::Ready);
-    QCOMPARE(schemaVersionOf(database.connection()), 4);
+    QCOMPARE(schemaVersionOf(database.connection()), PracticeSchema::currentVersion);
     QCOMPARE(single(database.connection(), "PRAGMA application_id").toInt(), PracticeFileChecks::applicationId);
     QCOMPARE(single(database.connection(), "SELECT COUNT(*) FROM wrong_keys").toInt(), 19981);
 }

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+
 using namespace pelorin;
 using namespace fixtures;
 
@@ -50,6 +52,7 @@ private slots:
     void faultsReachTheStatus();
     void theWindowMayOpenTheRecordBeforeAnyGame();
     void gamesBelongToThePlayerPicked();
+    void onlyAClassroomChildsPlanesWaitForTheServer();
     void wrongKeysAreNamed_data();
     void wrongKeysAreNamed();
 
@@ -340,3 +343,46 @@ void PracticeRecorderTest::gamesBelongToThePlayerPicked()
 
 QTEST_GUILESS_MAIN(PracticeRecorderTest)
 #include "PracticeRecorderTest.moc"
+
+void PracticeRecorderTest::onlyAClassroomChildsPlanesWaitForTheServer()
+{
+    auto recorder = makeRecorder();
+    std::atomic<int> heard{0};
+    recorder->setPlaneKeptForServer([&heard] { ++heard; });
+    qint64 lea = 0;
+    QVERIFY(recorder->addPlayer(QStringLiteral("Lea"), &lea));
+    const QString child = QStringLiteral("0b7f6c2e-3d7a-4f0e-9a51-2c4d8e9f1a03");
+    auto play = [&](int mode) {
+        recorder->gameStarted(mode);
+        recorder->planeLaunched("1+1", "2");
+        recorder->rightAnswer(10);
+        recorder->planeLaunched("2+2", "4");
+        recorder->gameOver(10);
+        recorder->waitForWrites();
+    };
+
+    // A family's player: every game is kept at home only.
+    recorder->setPlayer(lea);
+    play(2);
+    // The same player as a child of the class, then picked again at home.
+    recorder->setPlayer(lea, child);
+    QCOMPARE(recorder->classroomPlayer(), child);
+    play(3);
+    recorder->setPlayer(lea);
+    QVERIFY(recorder->classroomPlayer().isEmpty());
+    play(4);
+
+    QCOMPARE(heard.load(), 2);
+    QCOMPARE(look("SELECT group_concat(games.mode || ':' || classroom_outbox.player, ' ') FROM classroom_outbox "
+                  "JOIN planes ON planes.id = plane_id JOIN games ON games.id = planes.game_id")
+                 .toString(),
+             QStringLiteral("3:%1 3:%1").arg(child));
+    // Every game and plane carries an id of its own, sent or not.
+    QCOMPARE(look("SELECT COUNT(DISTINCT uuid) FROM games").toInt(), 3);
+    QCOMPARE(look("SELECT COUNT(DISTINCT uuid) FROM planes").toInt(), 6);
+
+    // A player removed takes what waited to be sent with their games.
+    QVERIFY(recorder->removePlayer(lea));
+    QCOMPARE(look("SELECT COUNT(*) FROM classroom_outbox").toInt(), 0);
+    QVERIFY(!recorder->status().writeFailed);
+}
