@@ -159,9 +159,13 @@ bool readHistory(const QSqlDatabase &database, qint64 id, PracticeHistory *histo
                                           "ORDER BY started_at, id"
                                         : "SELECT id FROM games WHERE player_id IS NULL AND mode <> 1 "
                                           "ORDER BY started_at, id");
+    // A game's planes lie together in the table: they are read along it
+    // between the game's first and last plane (found in the index), not
+    // one index look-up each, which costs twice as much.
     const SqliteStatement planes(connection,
                                  "SELECT question, launched_at, wrong_keys, answer_ms, crashed FROM planes "
-                                 "WHERE game_id = ?1 ORDER BY id");
+                                 "WHERE id BETWEEN (SELECT MIN(id) FROM planes WHERE game_id = ?1) "
+                                 "AND (SELECT MAX(id) FROM planes WHERE game_id = ?1) AND +game_id = ?1 ORDER BY id");
     if (!games.prepared() || !planes.prepared())
         return false;
     if (id != 0)

@@ -419,40 +419,48 @@ void PracticePlayersTest::historyIsLearnedInTheOrderThePlanesFlew_data()
 {
     QTest::addColumn<std::vector<FlownGame>>("games"); // in the order they are written
     QTest::addColumn<int>("thresholdMs");
+    // Two copies of the game at once: their planes written in turn.
+    QTest::addColumn<bool>("interleaved");
     QTest::newRow("games written out of order")
         << std::vector<FlownGame>{{1, 600, {{"7+8", 2000}}}, {3, 600, {{"7+8", std::nullopt, true}}},
                                   {2, 600, {{"7+8", 2100}, {"3+4", 1500}}}}
-        << 6000;
+        << 6000 << false;
     QTest::newRow("learned, then missed, then reviewed")
         << std::vector<FlownGame>{{9, 600, {{"9-3", 1000}}},
                                   {8, 600, {{"9-3", 1200}}},
                                   {5, 600, {{"9-3", 1800, false, 1}}},
                                   {4, 600, {{"9-3", 900}}},
                                   {0, 600, {{"9-3", 1000}}}}
-        << 6000;
+        << 6000 << false;
     QTest::newRow("reviews passed over weeks")
         << std::vector<FlownGame>{{40, 600, {{"6+6", 1000}}}, {39, 600, {{"6+6", 1000}}}, {38, 600, {{"6+6", 1000}}},
                                   {35, 600, {{"6+6", 1000}}}, {28, 600, {{"6+6", 1000}}}, {14, 600, {{"6+6", 1000}}},
                                   {1, 600, {{"6+6", 1000}}}}
-        << 6000;
+        << 6000 << false;
     QTest::newRow("two games of a day, the later written first")
         << std::vector<FlownGame>{{2, 900, {{"5+1", 1000, false, 2}, {"8-5", 7000}}},
                                   {2, 480, {{"5+1", 1000}, {"8-5", 1000}}},
                                   {1, 480, {{"5+1", 1000}, {"8-5", 1000}}}}
-        << 6000;
+        << 6000 << false;
     QTest::newRow("unfinished planes and sums of no set")
         << std::vector<FlownGame>{{3, 600, {{"2+2", 1000}, {"12+30", 1000}, {"4+4", std::nullopt}}},
                                   {2, 600, {{"2+2", 1000}, {"4+4", 2000}}}}
-        << 6000;
+        << 6000 << false;
     QTest::newRow("slow for one child, fluent for another")
         << std::vector<FlownGame>{{3, 600, {{"7+6", 4000}}}, {2, 600, {{"7+6", 4000}}}, {1, 600, {{"7+6", 2500}}}}
-        << 3000;
+        << 3000 << false;
+    QTest::newRow("two games at once, their planes written in turn")
+        << std::vector<FlownGame>{{2, 600, {{"7+8", 1000}, {"3+4", 1000}, {"6+6", std::nullopt, true}}},
+                                  {2, 601, {{"7+8", std::nullopt, true}, {"6+6", 1000}, {"3+4", 1000, false, 1}}},
+                                  {1, 600, {{"7+8", 1000}, {"6+6", 1000}}}}
+        << 6000 << true;
 }
 
 void PracticePlayersTest::historyIsLearnedInTheOrderThePlanesFlew()
 {
     QFETCH(std::vector<FlownGame>, games);
     QFETCH(int, thresholdMs);
+    QFETCH(bool, interleaved);
     QTemporaryDir folder;
     PracticeDatabase database(PracticeDatabase::fileIn(folder.path()));
     QVERIFY(database.open().canRead());
@@ -483,18 +491,30 @@ void PracticePlayersTest::historyIsLearnedInTheOrderThePlanesFlew()
         }
     }
 
-    for (const FlownGame &game : games) {
+    std::vector<qint64> ids(games.size(), 0);
+    const auto write = [&](std::size_t g, std::size_t i) {
+        const FlownGame &game = games[g];
         GameRecord record = fixtures::game(2, startOf(game));
         record.playerId = ming;
-        qint64 id = 0;
-        for (std::size_t i = 0; i < game.planes.size(); ++i) {
-            const FlownPlane &each = game.planes[i];
-            PlaneRecord written = plane(int(i) + 1, each.question, QStringLiteral("0"),
-                                        each.answerMs ? std::optional<qint64>(*each.answerMs) : std::nullopt,
-                                        each.crashed, each.wrongKeys);
-            written.launchedAt = startOf(game) + qint64(i) * 10'000;
-            QVERIFY(database.writePlane(&id, record, written));
-        }
+        const FlownPlane &each = game.planes[i];
+        PlaneRecord written = plane(int(i) + 1, each.question, QStringLiteral("0"),
+                                    each.answerMs ? std::optional<qint64>(*each.answerMs) : std::nullopt,
+                                    each.crashed, each.wrongKeys);
+        written.launchedAt = startOf(game) + qint64(i) * 10'000;
+        return database.writePlane(&ids[g], record, written);
+    };
+    std::size_t longest = 0;
+    for (const FlownGame &game : games)
+        longest = std::max(longest, game.planes.size());
+    if (interleaved) {
+        for (std::size_t i = 0; i < longest; ++i)
+            for (std::size_t g = 0; g < games.size(); ++g)
+                if (i < games[g].planes.size())
+                    QVERIFY(write(g, i));
+    } else {
+        for (std::size_t g = 0; g < games.size(); ++g)
+            for (std::size_t i = 0; i < games[g].planes.size(); ++i)
+                QVERIFY(write(g, i));
     }
 
     PracticeHistory history;
