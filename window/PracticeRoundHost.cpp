@@ -28,7 +28,9 @@ Day localDay(std::int64_t msSinceEpoch)
 std::unique_ptr<FactRecord> learnedFrom(const PracticeHistory &history)
 {
     // The record learned it on its own thread; the round keeps its own copy,
-    // a few hundred summaries, to learn the round's planes into.
+    // a few hundred summaries, to learn the round's planes into. Its sums
+    // are the record library's copy of the catalogue: the same sums in the
+    // same order, and the library is never unloaded.
     if (!history.learned)
         return std::make_unique<FactRecord>(PracticeFacts::game(), history.practice.thresholdMs);
     return std::make_unique<FactRecord>(*history.learned);
