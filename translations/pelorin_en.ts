@@ -773,7 +773,7 @@ The record of %1 games and %2 planes, in every game, will be deleted for good. T
     </message>
     <message>
         <source>准备题目…</source>
-        <translation>Getting the sums ready…</translation>
+        <translation>Getting sums ready…</translation>
     </message>
     <message>
         <source>今天学会了 %1，复习了 %2</source>
