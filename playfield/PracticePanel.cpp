@@ -72,6 +72,17 @@ void PracticePanel::showRoundEnd(const QStringList &lines, const QString &note)
     update();
 }
 
+void PracticePanel::showPreparing(const QString &caption)
+{
+    showing_ = Showing::Preparing;
+    lines_ = QStringList{caption};
+    note_.clear();
+    setAccessibleName(caption);
+    show();
+    raise();
+    update();
+}
+
 void PracticePanel::hidePanel()
 {
     showing_ = Showing::Nothing;
@@ -98,6 +109,8 @@ void PracticePanel::paintEvent(QPaintEvent *)
         paintFact(painter, unit);
     else if (showing_ == Showing::RoundEnd)
         paintRoundEnd(painter, unit);
+    else if (showing_ == Showing::Preparing)
+        paintPreparing(painter, unit);
 }
 
 void PracticePanel::paintFact(QPainter &painter, qreal unit)
@@ -140,6 +153,16 @@ void PracticePanel::paintRoundEnd(QPainter &painter, qreal unit)
         painter.drawText(QRectF(box.left() + 20 * unit, y, box.width() - 40 * unit, noteHeight),
                          Qt::AlignCenter | Qt::TextWordWrap, note_);
     }
+}
+
+void PracticePanel::paintPreparing(QPainter &painter, qreal unit)
+{
+    const QRectF box = paintBox(painter, QRectF(0, 0, 480 * unit, 120 * unit),
+                                QRectF(rect()).center() - QPointF(0, 30 * unit), unit);
+    painter.setFont(fontOfHeight(44 * unit, true));
+    painter.setPen(titleColour);
+    painter.drawText(box.adjusted(12 * unit, 0, -12 * unit, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                     lines_.value(0));
 }
 
 } // namespace pelorin

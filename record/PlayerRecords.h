@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include "learning/FactRecord.h"
 #include "learning/FactTry.h"
 
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,17 +38,13 @@ struct PlayerShare {
     int planes = 0;
 };
 
-// One plane that carried a sum, as the learning core takes it.
-struct PracticeTry {
-    std::string question; // "7+8"
-    learning::FactTry attempt;
-};
-
-// A player's practice as the round needs it: their settings and every plane
-// they were asked, in the order they flew.
+// A player's practice as the round needs it: their settings and what their
+// planes say of each sum, learned on the record's thread from every plane
+// they were asked, in the order they flew, by their own threshold.
 struct PracticeHistory {
     PlayerPractice practice;
-    std::vector<PracticeTry> tries;
+    // Shared, so the history goes from thread to thread without a copy.
+    std::shared_ptr<const learning::FactRecord> learned;
 };
 
 } // namespace pelorin

@@ -3,10 +3,17 @@
 
 #include "PracticePlayers.h"
 
+#include "learning/PracticeFacts.h"
+
+#include "SqliteConnection.h"
+
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <memory>
+#include <string_view>
 
 namespace pelorin::PracticePlayers {
 
@@ -135,39 +142,68 @@ bool removePlayer(QSqlDatabase &database, qint64 id)
 
 bool readHistory(const QSqlDatabase &database, qint64 id, PracticeHistory *history)
 {
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
     history->practice = {};
-    history->tries.clear();
+    history->learned.reset();
     if (id != 0) {
+        QSqlQuery query(database);
         if (!run(query, QStringLiteral("SELECT threshold_ms, sets FROM players WHERE id = ?"), {id}) || !query.next())
             return false;
         history->practice = {query.value(0).toInt(), query.value(1).toInt()};
     }
-    // The games in the order they began (the players' index), each game's
-    // planes in the order they flew.
-    const QString planes = QStringLiteral(
-        "SELECT planes.question, planes.launched_at, planes.wrong_keys, planes.answer_ms, planes.crashed "
-        "FROM games JOIN planes ON planes.game_id = games.id "
-        "WHERE games.player_id %1 AND games.mode <> 1 ORDER BY games.started_at, games.id, planes.id");
-    const bool read = id != 0 ? run(query, planes.arg(QStringLiteral("= ?")), {id})
-                              : run(query, planes.arg(QStringLiteral("IS NULL")), {});
-    if (!read)
+    auto learned = std::make_shared<learning::FactRecord>(learning::PracticeFacts::game(), history->practice.thresholdMs);
+
+    // A round may start over a million planes: they are read with SQLite's
+    // own calls, no QVariant for each value, and learned from here as they
+    // come, so the game's thread gets only the summaries. The games in the
+    // order they began (the players' index), each game's planes in the
+    // order they flew (the planes' index by game): no sort of the planes.
+    sqlite3 *connection = sqliteConnection(database);
+    const SqliteStatement games(connection,
+                                id != 0 ? "SELECT id FROM games WHERE player_id = ?1 AND mode <> 1 "
+                                          "ORDER BY started_at, id"
+                                        : "SELECT id FROM games WHERE player_id IS NULL AND mode <> 1 "
+                                          "ORDER BY started_at, id");
+    // A game's planes lie together in the table: they are read along it
+    // between the game's first and last plane (found in the index), not
+    // one index look-up each, which costs twice as much.
+    const SqliteStatement planes(connection,
+                                 "SELECT question, launched_at, wrong_keys, answer_ms, crashed FROM planes "
+                                 "WHERE id BETWEEN (SELECT MIN(id) FROM planes WHERE game_id = ?1) "
+                                 "AND (SELECT MAX(id) FROM planes WHERE game_id = ?1) AND +game_id = ?1 ORDER BY id");
+    if (!games.prepared() || !planes.prepared())
         return false;
+    if (id != 0)
+        sqlite3_bind_int64(games.get(), 1, id);
+    sqlite3_stmt *const plane = planes.get();
+    const learning::PracticeFacts &catalogue = learned->facts();
     LocalDays days;
-    while (query.next()) {
-        PracticeTry entry;
-        entry.question = query.value(0).toString().toStdString();
-        const qint64 launched = query.value(1).toLongLong();
-        entry.attempt.day = days.dayOf(launched);
-        entry.attempt.launchedAtMs = launched;
-        entry.attempt.wrongKeys = query.value(2).toInt();
-        if (!query.value(3).isNull())
-            entry.attempt.answerMs = query.value(3).toInt();
-        entry.attempt.crashed = query.value(4).toInt() != 0;
-        history->tries.push_back(std::move(entry));
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(games.get())) == SQLITE_ROW) {
+        sqlite3_reset(plane);
+        sqlite3_bind_int64(plane, 1, sqlite3_column_int64(games.get(), 0));
+        int planeStepped = SQLITE_ROW;
+        while ((planeStepped = sqlite3_step(plane)) == SQLITE_ROW) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(plane, 0));
+            const auto fact = catalogue.find(
+                std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(plane, 0))));
+            if (!fact)
+                continue; // a sum of none of the four sets
+            learning::FactTry attempt;
+            attempt.launchedAtMs = sqlite3_column_int64(plane, 1);
+            attempt.day = days.dayOf(attempt.launchedAtMs);
+            attempt.wrongKeys = sqlite3_column_int(plane, 2);
+            if (sqlite3_column_type(plane, 3) != SQLITE_NULL)
+                attempt.answerMs = sqlite3_column_int(plane, 3);
+            attempt.crashed = sqlite3_column_int(plane, 4) != 0;
+            learned->addTry(*fact, attempt);
+        }
+        if (planeStepped != SQLITE_DONE)
+            return false;
     }
-    return query.lastError().type() == QSqlError::NoError;
+    if (stepped != SQLITE_DONE)
+        return false;
+    history->learned = std::move(learned);
+    return true;
 }
 
 } // namespace pelorin::PracticePlayers

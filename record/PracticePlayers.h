@@ -24,9 +24,10 @@ bool readShare(const QSqlDatabase &database, qint64 id, PlayerShare *share);
 // One transaction: the player with all their games, planes and wrong keys.
 bool removePlayer(QSqlDatabase &database, qint64 id);
 
-// The player's settings and the planes of their games, in the order they
-// flew; player 0 reads the games of nobody's, with the default settings.
-// The demonstration's planes are the game's, not the child's: left out.
+// The player's settings, and what the planes of their games say of each sum,
+// learned from them in the order they flew by the player's threshold; player 0
+// reads the games of nobody's, with the default settings. The
+// demonstration's planes are the game's, not the child's: left out.
 bool readHistory(const QSqlDatabase &database, qint64 id, PracticeHistory *history);
 
 } // namespace pelorin::PracticePlayers

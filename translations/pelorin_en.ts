@@ -224,6 +224,14 @@ Run without options to play. The manual: man 6 pelorin</translation>
         <source>玩法</source>
         <translation>How to Play</translation>
     </message>
+    <message>
+        <source>练难题：选“开始”菜单里的“练难题”，练大约15架飞机，题目从孩子自己的记录里挑：先复习到时候该复习的题，再学最多三道新题，每道新题夹在已经会的题中间。打错了或者飞机撞了房子，整道算式（比如7+8=15）会显示两秒钟，过两三架飞机再考一次。飞机的快慢跟着孩子答题的快慢，不会越飞越快。练难题没有排行榜，练完了会说这一轮学会了几道题、复习了几道。</source>
+        <translation>Tricky Sums: choose Tricky Sums in the Play menu for about 15 planes of your own sums, picked from your record: first the ones due for review, then at most three new ones, each among sums you already know. After a wrong key or a crash, the whole sum (such as 7+8=15) is shown for two seconds, and it comes back two or three planes later. The planes fly at your own pace and do not speed up. There is no top ten: at the end, a panel says how many sums you learned and went over.</translation>
+    </message>
+    <message>
+        <source>玩家：家里有几个孩子，就在“玩家”菜单里给每个孩子添加名字，再选现在是谁在玩；每个孩子的记录和练难题的题目都是自己的。家长在“管理玩家…”里可以改名、删除孩子，设置练难题。</source>
+        <translation>Players: in the Players menu, add each child of the family by name and pick who is playing; each child has their own record and their own tricky sums. In Manage Players…, a parent renames or removes a child and sets their practice.</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::MainWindow</name>
@@ -885,12 +893,36 @@ The record of %1 games and %2 planes, in every game, will be deleted for good. T
         <translation>All done!</translation>
     </message>
     <message>
-        <source>今天学会了 %1 道题，复习了 %2 道</source>
-        <translation>Today you learned %1 sums and went over %2</translation>
+        <source>准备题目…</source>
+        <translation>Getting sums ready…</translation>
     </message>
     <message>
-        <source>这一轮答对了 %1 道，一共 %2 道</source>
-        <translation>This round: %1 right out of %2</translation>
+        <source>今天学会了 %1，复习了 %2</source>
+        <translation>Today you learned %1 and went over %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 道题</source>
+        <comment>sums learned today</comment>
+        <translation>
+            <numerusform>%n sum</numerusform>
+            <numerusform>%n sums</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 道</source>
+        <comment>sums reviewed today</comment>
+        <translation>
+            <numerusform>%n sum</numerusform>
+            <numerusform>%n sums</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>这一轮答对了 %1 道，一共 %n 道</source>
+        <comment>planes of the round</comment>
+        <translation>
+            <numerusform>This round: %1 right out of %n sum</numerusform>
+            <numerusform>This round: %1 right out of %n sums</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,14 @@
         <source>玩法</source>
         <translation>玩法</translation>
     </message>
+    <message>
+        <source>练难题：选“开始”菜单里的“练难题”，练大约15架飞机，题目从孩子自己的记录里挑：先复习到时候该复习的题，再学最多三道新题，每道新题夹在已经会的题中间。打错了或者飞机撞了房子，整道算式（比如7+8=15）会显示两秒钟，过两三架飞机再考一次。飞机的快慢跟着孩子答题的快慢，不会越飞越快。练难题没有排行榜，练完了会说这一轮学会了几道题、复习了几道。</source>
+        <translation>練難題：選「開始」選單裡的「練難題」，練大約15架飛機，題目從孩子自己的紀錄裡挑：先複習到時候該複習的題，再學最多三道新題，每道新題夾在已經會的題中間。打錯了或者飛機撞了房子，整道算式（比如7+8=15）會顯示兩秒鐘，過兩三架飛機再考一次。飛機的快慢跟著孩子答題的快慢，不會越飛越快。練難題沒有排行榜，練完了會說這一輪學會了幾道題、複習了幾道。</translation>
+    </message>
+    <message>
+        <source>玩家：家里有几个孩子，就在“玩家”菜单里给每个孩子添加名字，再选现在是谁在玩；每个孩子的记录和练难题的题目都是自己的。家长在“管理玩家…”里可以改名、删除孩子，设置练难题。</source>
+        <translation>玩家：家裡有幾個孩子，就在「玩家」選單裡給每個孩子新增名字，再選現在是誰在玩；每個孩子的紀錄和練難題的題目都是自己的。家長在「管理玩家…」裡可以改名、刪除孩子，設定練難題。</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::MainWindow</name>
@@ -884,12 +892,33 @@
         <translation>練完了！</translation>
     </message>
     <message>
-        <source>今天学会了 %1 道题，复习了 %2 道</source>
-        <translation>今天學會了 %1 題，複習了 %2 題</translation>
+        <source>准备题目…</source>
+        <translation>準備題目…</translation>
     </message>
     <message>
-        <source>这一轮答对了 %1 道，一共 %2 道</source>
-        <translation>這一輪答對了 %1 題，一共 %2 題</translation>
+        <source>今天学会了 %1，复习了 %2</source>
+        <translation>今天學會了 %1，複習了 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 道题</source>
+        <comment>sums learned today</comment>
+        <translation>
+            <numerusform>%n 道題</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 道</source>
+        <comment>sums reviewed today</comment>
+        <translation>
+            <numerusform>%n 道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>这一轮答对了 %1 道，一共 %n 道</source>
+        <comment>planes of the round</comment>
+        <translation>
+            <numerusform>這一輪答對了 %1 道，一共 %n 道</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -27,10 +27,13 @@ Day localDay(std::int64_t msSinceEpoch)
 
 std::unique_ptr<FactRecord> learnedFrom(const PracticeHistory &history)
 {
-    auto facts = std::make_unique<FactRecord>(PracticeFacts::game(), history.practice.thresholdMs);
-    for (const PracticeTry &each : history.tries)
-        facts->addTry(each.question, each.attempt);
-    return facts;
+    // The record learned it on its own thread; the round keeps its own copy,
+    // a few hundred summaries, to learn the round's planes into. Its sums
+    // are the record library's copy of the catalogue: the same sums in the
+    // same order, and the library is never unloaded.
+    if (!history.learned)
+        return std::make_unique<FactRecord>(PracticeFacts::game(), history.practice.thresholdMs);
+    return std::make_unique<FactRecord>(*history.learned);
 }
 
 PracticeSets practiceSetsOf(const PracticeHistory &history)
@@ -52,6 +55,9 @@ PracticeRoundHost::PracticeRoundHost(GameRules &rules, RandomSource &random, Pra
     , playerId_(std::move(playerId))
 {
     steady_.start();
+    preparing_.setSingleShot(true);
+    preparing_.setInterval(preparingCaptionDelayMs);
+    connect(&preparing_, &QTimer::timeout, this, &PracticeRoundHost::showPreparing);
 }
 
 PracticeRoundHost::~PracticeRoundHost() = default;
@@ -67,6 +73,7 @@ void PracticeRoundHost::start()
     // The history comes back on this thread; never after the record is gone,
     // which outlives this.
     QPointer<PracticeRoundHost> self(this);
+    preparing_.start();
     record->readPracticeHistory(playerId_(), [self, request](std::optional<PracticeHistory> history) {
         if (self)
             self->historyRead(request, history);
@@ -76,6 +83,24 @@ void PracticeRoundHost::start()
 void PracticeRoundHost::forgetStart()
 {
     ++requests_;
+    stopPreparing();
+}
+
+QString PracticeRoundHost::preparingCaption()
+{
+    return tr("准备题目…");
+}
+
+void PracticeRoundHost::showPreparing()
+{
+    panel_.showPreparing(preparingCaption());
+}
+
+void PracticeRoundHost::stopPreparing()
+{
+    preparing_.stop();
+    if (panel_.showing() == PracticePanel::Showing::Preparing)
+        panel_.hidePanel();
 }
 
 void PracticeRoundHost::historyRead(int request, const std::optional<PracticeHistory> &history)
@@ -83,6 +108,7 @@ void PracticeRoundHost::historyRead(int request, const std::optional<PracticeHis
     // Another game was picked, or the round again, while the history was read.
     if (request != requests_)
         return;
+    stopPreparing();
     PracticeRecord *record = record_.record();
     if (!history || !record) {
         startAtRandom();
@@ -161,9 +187,13 @@ QStringList PracticeRoundHost::roundEndLines() const
     // Nothing learned or reviewed yet is not worth a line of noughts.
     if (round_ && (round_->summary().learned > 0 || round_->summary().reviewed > 0)) {
         const RoundSummary summary = round_->summary();
-        lines.append(tr("今天学会了 %1 道题，复习了 %2 道").arg(summary.learned).arg(summary.reviewed));
+        // Each count in its own phrase, so that every language gives it its
+        // plural ("1 sum", "2 sums").
+        lines.append(tr("今天学会了 %1，复习了 %2")
+                         .arg(tr("%n 道题", "sums learned today", summary.learned),
+                              tr("%n 道", "sums reviewed today", summary.reviewed)));
     }
-    lines.append(tr("这一轮答对了 %1 道，一共 %2 道").arg(rightAnswers_).arg(planes_));
+    lines.append(tr("这一轮答对了 %1 道，一共 %n 道", "planes of the round", planes_).arg(rightAnswers_));
     return lines;
 }
 

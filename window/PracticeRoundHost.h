@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <QStringList>
 
 #include <functional>
@@ -26,16 +27,19 @@ struct PracticeHistory;
 
 // The player's calendar day of a moment: days since 1970-01-01 in local time.
 learning::Day localDay(std::int64_t msSinceEpoch);
-// What a player's history says of each sum, judged by their threshold.
+// What a player's history says of each sum, judged by their threshold: a
+// copy of what the record learned, for the round to add to.
 std::unique_ptr<learning::FactRecord> learnedFrom(const PracticeHistory &history);
 // The sets a player's practice draws from.
 learning::PracticeSets practiceSetsOf(const PracticeHistory &history);
 
 // Menu "开始" › "练难题": makes a practice round from the player's record
 // and plays it in the rules. The record's library is loaded, and the
-// player's history read once on the record's thread, when the round is
-// picked; the round starts when the history is in. Without a record the
-// round draws its sums at random and says once that it cannot remember.
+// player's history read and learned from once on the record's thread, when
+// the round is picked; the round starts when the history is in, and the
+// playfield says the round is being made if that takes a moment. Without a
+// record the round draws its sums at random and says once that it cannot
+// remember.
 //
 // It is the rules' practice listener: every event goes on to the record, and
 // those of a planned round to the round too.
@@ -79,6 +83,11 @@ public:
 
     // A round without a record draws from these sets.
     static learning::PracticeSets practiceSets() { return learning::PracticeSets::all(); }
+    // What the playfield says while the history is read, after this long
+    // (a quick read shows nothing).
+    static QString preparingCaption();
+    static constexpr int preparingCaptionDelayMs = 200;
+
     // A round at random, like a planned one, flies this many planes.
     static int randomRoundPlanes() { return learning::RoundShape{}.planes; }
 
@@ -87,6 +96,8 @@ private:
     void startPlanned(std::unique_ptr<learning::FactRecord> facts, learning::PracticeSets sets, bool kept);
     void startAtRandom();
     void cannotRemember();
+    void showPreparing();
+    void stopPreparing();
     qint64 playingMs() const;
     PracticeListener *roundListener();
 
@@ -109,6 +120,7 @@ private:
 
     // The latest start asked for; a history read for an earlier one is dropped.
     int requests_ = 0;
+    QTimer preparing_;
     // True from a practice round's start to the start of another game.
     bool inRound_ = false;
     int planes_ = 0;

@@ -6,7 +6,7 @@
 // purpose, then right; the whole sum is shown on the playfield; the same sum
 // comes back within three planes; the keypad answers with Num Lock off; and
 // the round ends with its panel after the fifth wrong key. The record file
-// keeps the round as a practice round.
+// keeps the round as a practice round, and a second round is made from it.
 // PELORIN_RECORD_FILE names the record file; PELORIN_PRACTICE_SCREENSHOTS,
 // if set, is a folder for pictures of the sum shown and of the end panel.
 #include "learning/PracticeFacts.h"
@@ -63,6 +63,7 @@ private:
     QString planeInTheAir();
     bool panelShown() const { return client(610, 430).pixel(panelPoint) == panelColour; }
     void screenshot(const QString &name) const;
+    void pickPracticeRound();
 
     e2e::Game game;
     QString windowId;
@@ -134,7 +135,7 @@ void PracticeRoundTest::screenshot(const QString &name) const
         e2e::grab(e2e::windowRect(windowId)).save(QDir(folder).filePath(name));
 }
 
-void PracticeRoundTest::aMissedSumIsShownAndComesBack()
+void PracticeRoundTest::pickPracticeRound()
 {
     // "开始" › "练难题": the first item below the five modes.
     const QPoint startMenu = origin - QPoint(-20, 10);
@@ -145,6 +146,11 @@ void PracticeRoundTest::aMissedSumIsShownAndComesBack()
         e2e::pressKey("Down");
     e2e::pressKey("Return");
     e2e::xdotool({"mousemove", QString::number(origin.x() + 300), QString::number(origin.y() + 250)});
+}
+
+void PracticeRoundTest::aMissedSumIsShownAndComesBack()
+{
+    pickPracticeRound();
 
     const QString missed = planeInTheAir();
     QVERIFY2(!missed.isEmpty(), "no plane took off");
@@ -194,6 +200,16 @@ void PracticeRoundTest::aMissedSumIsShownAndComesBack()
              missed + QStringLiteral("|1"));
     QCOMPARE(sqlite(recordFile, "SELECT wrong_keys, answer_ms > 0 FROM planes WHERE number = 3"),
              QStringLiteral("0|1"));
+
+    // A second round is made from the record the first one left: its
+    // history read and learned from, and the end panel gone when it starts.
+    pickPracticeRound();
+    QVERIFY2(!planeInTheAir().isEmpty(), "the second round did not start");
+    for (int key = 0; key < 5; ++key)
+        e2e::pressKey("0");
+    QTRY_VERIFY_WITH_TIMEOUT(panelShown(), 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(sqlite(recordFile, "SELECT COUNT(*) FROM games WHERE mode = 6 AND ending = 'over'"),
+                              QStringLiteral("2"), 5000);
 }
 
 QTEST_MAIN(PracticeRoundTest)

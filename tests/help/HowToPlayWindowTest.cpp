@@ -26,16 +26,27 @@ void HowToPlayWindowTest::layout()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QCOMPARE(window.windowTitle(), QStringLiteral("玩法"));
-    QCOMPARE(window.size(), QSize(344, 253));
+    // As wide as it was drawn, and as much taller as the practice round's
+    // and the players' paragraphs need.
+    const QRect text = window.helpTextLabel()->geometry();
+    QCOMPARE(window.size(), QSize(344, 253 + text.height() - 217));
+    QVERIFY(text.height() > 217);
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(window.palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(window.pos(), window.screen()->geometry().topLeft() + QPoint(147, 133));
 
-    QCOMPARE(window.helpTextLabel()->geometry(), QRect(16, 24, 313, 217));
+    QCOMPARE(text, QRect(16, 24, 313, text.height()));
     QVERIFY(window.helpTextLabel()->wordWrap());
     QCOMPARE(window.helpTextLabel()->text(), HowToPlayWindow::helpText());
     QVERIFY(HowToPlayWindow::helpText().startsWith(QStringLiteral("游戏目的：帮助儿童提高口算能力。\r\n\r\n")));
+    // The five modes, then the practice round and the players, a paragraph each.
+    const QStringList paragraphs = HowToPlayWindow::helpText().split(QStringLiteral("\r\n\r\n"));
+    QCOMPARE(paragraphs.size(), 4);
+    QVERIFY(paragraphs[1].startsWith(QStringLiteral("玩法：在“开始”菜单里选一种玩法。")));
+    QVERIFY(paragraphs[2].startsWith(QStringLiteral("练难题：")));
+    QVERIFY(paragraphs[2].contains(QStringLiteral("7+8=15")));
+    QVERIFY(paragraphs[3].startsWith(QStringLiteral("玩家：")));
     QVERIFY(!mainWindow.isEnabled());
     window.close();
     QVERIFY(mainWindow.isEnabled());

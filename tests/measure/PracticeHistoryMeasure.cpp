@@ -41,6 +41,15 @@ bool fill(QSqlDatabase database, int planes, qint64 *player)
     return ok && query.exec(QStringLiteral("COMMIT"));
 }
 
+int triesIn(const PracticeHistory &history)
+{
+    int tries = 0;
+    if (history.learned)
+        for (learning::FactId fact = 0; fact < history.learned->facts().size(); ++fact)
+            tries += history.learned->summary(fact).tries();
+    return tries;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -60,7 +69,7 @@ int main(int argc, char **argv)
             timer.start();
             PracticeHistory history;
             const bool ok = PracticePlayers::readHistory(database.connection(), player, &history);
-            std::printf("history of %zu planes of %d, read in %lld ms%s\n", history.tries.size(), planes,
+            std::printf("history of %d planes of %d, read in %lld ms%s\n", triesIn(history), planes,
                         static_cast<long long>(timer.elapsed()), ok ? "" : " (failed)");
         }
     }
@@ -68,13 +77,13 @@ int main(int argc, char **argv)
     QElapsedTimer timer;
     timer.start();
     bool done = false;
-    std::size_t read = 0;
+    int read = 0;
     recorder.readPracticeHistoryLater(player, [&](bool, const PracticeHistory &history) {
-        read = history.tries.size();
+        read = triesIn(history);
         done = true;
     });
     recorder.waitForWrites();
-    std::printf("through the recorder's thread, the file opened first: %zu planes in %lld ms%s\n", read,
+    std::printf("through the recorder's thread, the file opened first: %d planes in %lld ms%s\n", read,
                 static_cast<long long>(timer.elapsed()), done ? "" : " (not done)");
     return 0;
 }

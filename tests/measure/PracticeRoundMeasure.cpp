@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Prints what a practice round costs with a record of 1,000,000 planes: the
-// history read from the SQLite file on the recorder's thread, and learned
-// from on the game's (once per round, before it starts), the round's plan,
-// and each plane's sum as the rules ask for it.
+// history read from the SQLite file and learned from on the recorder's
+// thread, then taken by the game's (once per round, before it starts), the
+// round's plan, and each plane's sum as the rules ask for it.
 #include "learning/PracticeRound.h"
 #include "learning/PracticeRoundPlayer.h"
 #include "record/PlayerRecords.h"
@@ -108,8 +108,11 @@ int main(int argc, char **argv)
         done.acquire();
         const double readMs = timer.nsecsElapsed() / 1e6;
         timer.restart();
-        const bool read = history.has_value();
-        const std::size_t planes = read ? history->tries.size() : 0;
+        const bool read = history.has_value() && history->learned;
+        int planes = 0;
+        if (read)
+            for (learning::FactId fact = 0; fact < history->learned->facts().size(); ++fact)
+                planes += history->learned->summary(fact).tries();
         std::unique_ptr<learning::FactRecord> learned = learnedFrom(read ? *history : PracticeHistory{});
         learning::FactRecord &facts = *learned;
         const double historyMs = timer.nsecsElapsed() / 1e6;
@@ -135,8 +138,8 @@ int main(int argc, char **argv)
             player.rightAnswer(0);
         }
         recorder.close();
-        std::printf("run %d: history %s, %zu planes read in %.0f ms on the recorder's thread and learned from in "
-                    "%.0f ms; round planned in %.2f ms; next plane's sum: median %.1f us, max %.1f us over %zu planes\n",
+        std::printf("run %d: history %s, %d tries read and learned from in %.0f ms on the recorder's thread, "
+                    "copied in %.2f ms on the game's; round planned in %.2f ms; next plane's sum: median %.1f us, max %.1f us over %zu planes\n",
                     run + 1, read ? "read" : "NOT READ", planes, readMs, historyMs, planMs, percentile(nextUs, 0.5),
                     percentile(nextUs, 1.0), nextUs.size());
     }

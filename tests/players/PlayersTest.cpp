@@ -5,6 +5,7 @@
 // record library's interface: names refused with a message and nothing
 // saved, the player picked remembered with their name, removing with the
 // question that says what goes, and the practice settings.
+#include "learning/PracticeFacts.h"
 #include "players/ManagePlayersDialog.h"
 #include "players/PlayerNameDialog.h"
 #include "players/PlayersMenu.h"
@@ -366,11 +367,17 @@ void PlayersTest::historyComesBackOnThisThread()
     QTRY_VERIFY(called);
     QCOMPARE(thread, QThread::currentThread());
     QVERIFY(read);
-    QCOMPARE(read->tries.size(), 2u);
-    QCOMPARE(read->tries[0].question, std::string("7+8"));
-    QCOMPARE(read->tries[0].attempt.wrongKeys, 1);
-    QVERIFY(!read->tries[0].attempt.answerMs);
-    QVERIFY(read->tries[1].attempt.answerMs.has_value());
+    QVERIFY(read->learned);
+    const auto &facts = learning::PracticeFacts::game();
+    // 7+8 missed by its wrong key; 9+9 answered right.
+    const learning::FactSummary &missed = read->learned->summary(*facts.find("7+8"));
+    QCOMPARE(missed.tries(), 1);
+    QCOMPARE(missed.misses(), 1);
+    QVERIFY(!missed.lastAnswerMs());
+    const learning::FactSummary &answered = read->learned->summary(*facts.find("9+9"));
+    QCOMPARE(answered.tries(), 1);
+    QCOMPARE(answered.misses(), 0);
+    QVERIFY(answered.lastAnswerMs().has_value());
     QCOMPARE(read->practice, PlayerPractice{});
 
     // A record that cannot be read says so; a reply on its way when the

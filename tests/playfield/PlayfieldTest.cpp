@@ -3,6 +3,7 @@
 
 #include "playfield/EnlargedSprites.h"
 #include "playfield/Playfield.h"
+#include "playfield/PracticePanel.h"
 #include "zoom/PictureScaling.h"
 
 #include <QTest>
@@ -111,6 +112,8 @@ private slots:
     void enlargedSpritesCoverTheirPlaceAtAnyZoom();
     void enlargedSpritesAreMadeAgainForANewZoom();
     void onlyShapesCutOutOfTheirImageHaveACutOut();
+    void thePracticePanelShowsWhatItIsGiven_data();
+    void thePracticePanelShowsWhatItIsGiven();
 };
 
 void PlayfieldTest::masksWithAndThenPaintsWithXor()
@@ -385,6 +388,58 @@ void PlayfieldTest::onlyShapesCutOutOfTheirImageHaveACutOut()
     // Colour where the background stays is XORed onto it; a grey mask ANDs.
     QVERIFY(pelorin::EnlargedSprites::cutOutOf(SpritePair(row({white}), row({green}))).isNull());
     QVERIFY(pelorin::EnlargedSprites::cutOutOf(SpritePair(row({qRgb(0x0f, 0x0f, 0x0f)}), row({black}))).isNull());
+}
+
+void PlayfieldTest::thePracticePanelShowsWhatItIsGiven_data()
+{
+    QTest::addColumn<int>("showing");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("a missed sum") << int(pelorin::PracticePanel::Showing::Fact) << QStringList{"7+8=15"};
+    QTest::newRow("the round being made") << int(pelorin::PracticePanel::Showing::Preparing)
+                                          << QStringList{QStringLiteral("准备题目…")};
+    QTest::newRow("the round's end") << int(pelorin::PracticePanel::Showing::RoundEnd)
+                                     << QStringList{QStringLiteral("练完了！"),
+                                                    QStringLiteral("这一轮答对了 1 道，一共 1 道")};
+}
+
+void PlayfieldTest::thePracticePanelShowsWhatItIsGiven()
+{
+    QFETCH(int, showing);
+    QFETCH(QStringList, lines);
+    QWidget playfield;
+    playfield.resize(Playfield::defaultSize);
+    pelorin::PracticePanel panel(&playfield);
+    playfield.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&playfield));
+    QVERIFY(!panel.isVisible());
+
+    switch (pelorin::PracticePanel::Showing(showing)) {
+    case pelorin::PracticePanel::Showing::Fact:
+        panel.showFact(lines.value(0));
+        break;
+    case pelorin::PracticePanel::Showing::Preparing:
+        panel.showPreparing(lines.value(0));
+        break;
+    default:
+        panel.showRoundEnd(lines);
+    }
+    QCOMPARE(int(panel.showing()), showing);
+    QCOMPARE(panel.lines(), lines);
+    QVERIFY(panel.isVisible());
+    // Its pale yellow box over the middle of the playfield.
+    const QImage shown = panel.grab().toImage();
+    const QPoint middle = panel.rect().center();
+    int panelPixels = 0;
+    for (int x = middle.x() - 150; x <= middle.x() + 150; ++x) {
+        const QRgb pixel = shown.pixel(x, middle.y() - 30);
+        panelPixels += pixel == qRgb(0xff, 0xff, 0xc0) ? 1 : 0;
+    }
+    QVERIFY2(panelPixels > 100, qPrintable(QString::number(panelPixels)));
+
+    panel.hidePanel();
+    QCOMPARE(panel.showing(), pelorin::PracticePanel::Showing::Nothing);
+    QVERIFY(panel.lines().isEmpty());
+    QVERIFY(!panel.isVisible());
 }
 
 QTEST_MAIN(PlayfieldTest)

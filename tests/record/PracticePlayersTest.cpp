@@ -9,6 +9,7 @@
 #include "record/PracticeFileChecks.h"
 #include "record/PracticePlayers.h"
 #include "record/PracticeSchema.h"
+#include "learning/PracticeFacts.h"
 #include "RecordFixtures.h"
 
 #include <QDateTime>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -87,6 +89,8 @@ private slots:
     void theFileRefusesATakenName();
     void practiceSettings();
     void historyOfAPlayer();
+    void historyIsLearnedInTheOrderThePlanesFlew_data();
+    void historyIsLearnedInTheOrderThePlanesFlew();
 };
 
 void PracticePlayersTest::upgradeKeepsEveryGameForTheFirstPlayer_data()
@@ -355,26 +359,187 @@ void PracticePlayersTest::historyOfAPlayer()
     PracticeHistory history;
     QVERIFY(PracticePlayers::readHistory(db, ming, &history));
     QCOMPARE(history.practice, (PlayerPractice{12000, 0b0011}));
-    QStringList tries;
+    QVERIFY(history.learned);
+    QCOMPARE(history.learned->thresholdMs(), 12000);
     const learning::Day first = static_cast<learning::Day>(QDate(1970, 1, 1).daysTo(QDate(2026, 3, 2)));
-    for (const PracticeTry &each : history.tries)
-        tries << QStringLiteral("%1 day+%2 %3ms %4 wrong %5")
-                     .arg(QString::fromStdString(each.question))
-                     .arg(each.attempt.day - first)
-                     .arg(each.attempt.answerMs ? QString::number(*each.attempt.answerMs) : QStringLiteral("-"))
-                     .arg(each.attempt.wrongKeys)
-                     .arg(each.attempt.crashed ? QStringLiteral("crashed") : QStringLiteral("landed"));
-    // The demonstration is left out: the game answers it.
-    QCOMPARE(tries, (QStringList{"3+4 day+0 2500ms 2 wrong landed", "5+1 day+0 4100ms 0 wrong landed",
-                                 "7-2 day+1 -ms 0 wrong crashed"}));
-    QCOMPARE(history.tries.front().attempt.launchedAtMs, dayOne + 1000);
+    const auto tried = [&history, first](const char *question) {
+        const learning::FactSummary &summary = history.learned->summary(*learning::PracticeFacts::game().find(question));
+        if (!summary.asked())
+            return QStringLiteral("never");
+        return QStringLiteral("day+%1 %2 tries %3 missed %4 fluent")
+            .arg(*summary.lastTriedOn() - first)
+            .arg(summary.tries())
+            .arg(summary.misses())
+            .arg(summary.fluentTries());
+    };
+    QCOMPARE(tried("3+4"), QStringLiteral("day+0 1 tries 1 missed 0 fluent"));
+    QCOMPARE(tried("5+1"), QStringLiteral("day+0 1 tries 0 missed 1 fluent")); // 4.1 s is fluent within 12 s
+    QCOMPARE(tried("7-2"), QStringLiteral("day+1 1 tries 1 missed 0 fluent"));
+    // The demonstration is left out: the game answers it. 9+9 is Lea's.
+    QCOMPARE(tried("1+1"), QStringLiteral("never"));
+    QCOMPARE(tried("9+9"), QStringLiteral("never"));
+    QCOMPARE(history.learned->summary(*learning::PracticeFacts::game().find("3+4")).lastTriedAtMs(), dayOne + 1000);
 
     QVERIFY(PracticePlayers::readHistory(db, lea, &history));
-    QCOMPARE(history.tries.size(), 1u);
+    QCOMPARE(tried("9+9"), QStringLiteral("day+0 1 tries 0 missed 1 fluent"));
     QCOMPARE(history.practice, PlayerPractice{});
     QVERIFY(PracticePlayers::readHistory(db, 0, &history)); // nobody's: none left
-    QVERIFY(history.tries.empty());
+    QCOMPARE(tried("9+9"), QStringLiteral("never"));
     QVERIFY(!PracticePlayers::readHistory(db, ming + 10, &history));
+    QVERIFY(!history.learned);
+}
+
+namespace {
+
+struct FlownPlane {
+    const char *question;
+    std::optional<int> answerMs; // none: crashed, or the game ended first
+    bool crashed = false;
+    int wrongKeys = 0;
+};
+
+struct FlownGame {
+    int day;          // days before today
+    int minute;       // of that day, when it began
+    std::vector<FlownPlane> planes;
+};
+
+QString summaryText(const learning::FactRecord &record, learning::FactId fact)
+{
+    const learning::FactSummary &summary = record.summary(fact);
+    return QStringLiteral("%1: status %2 tries %3 fluent %4 missed %5 review %6 step %7 learned %8 last %9 at %10")
+        .arg(QString::fromStdString(record.facts()[fact].question))
+        .arg(int(summary.status()))
+        .arg(summary.tries())
+        .arg(summary.fluentTries())
+        .arg(summary.misses())
+        .arg(summary.nextReview() ? QString::number(*summary.nextReview()) : QStringLiteral("-"))
+        .arg(summary.reviewStep())
+        .arg(summary.learnedOn() ? QString::number(*summary.learnedOn()) : QStringLiteral("-"))
+        .arg(summary.lastTriedOn() ? QString::number(*summary.lastTriedOn()) : QStringLiteral("-"))
+        .arg(summary.lastTriedAtMs());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<FlownGame>)
+
+void PracticePlayersTest::historyIsLearnedInTheOrderThePlanesFlew_data()
+{
+    QTest::addColumn<std::vector<FlownGame>>("games"); // in the order they are written
+    QTest::addColumn<int>("thresholdMs");
+    // Two copies of the game at once: their planes written in turn.
+    QTest::addColumn<bool>("interleaved");
+    QTest::newRow("games written out of order")
+        << std::vector<FlownGame>{{1, 600, {{"7+8", 2000}}}, {3, 600, {{"7+8", std::nullopt, true}}},
+                                  {2, 600, {{"7+8", 2100}, {"3+4", 1500}}}}
+        << 6000 << false;
+    QTest::newRow("learned, then missed, then reviewed")
+        << std::vector<FlownGame>{{9, 600, {{"9-3", 1000}}},
+                                  {8, 600, {{"9-3", 1200}}},
+                                  {5, 600, {{"9-3", 1800, false, 1}}},
+                                  {4, 600, {{"9-3", 900}}},
+                                  {0, 600, {{"9-3", 1000}}}}
+        << 6000 << false;
+    QTest::newRow("reviews passed over weeks")
+        << std::vector<FlownGame>{{40, 600, {{"6+6", 1000}}}, {39, 600, {{"6+6", 1000}}}, {38, 600, {{"6+6", 1000}}},
+                                  {35, 600, {{"6+6", 1000}}}, {28, 600, {{"6+6", 1000}}}, {14, 600, {{"6+6", 1000}}},
+                                  {1, 600, {{"6+6", 1000}}}}
+        << 6000 << false;
+    QTest::newRow("two games of a day, the later written first")
+        << std::vector<FlownGame>{{2, 900, {{"5+1", 1000, false, 2}, {"8-5", 7000}}},
+                                  {2, 480, {{"5+1", 1000}, {"8-5", 1000}}},
+                                  {1, 480, {{"5+1", 1000}, {"8-5", 1000}}}}
+        << 6000 << false;
+    QTest::newRow("unfinished planes and sums of no set")
+        << std::vector<FlownGame>{{3, 600, {{"2+2", 1000}, {"12+30", 1000}, {"4+4", std::nullopt}}},
+                                  {2, 600, {{"2+2", 1000}, {"4+4", 2000}}}}
+        << 6000 << false;
+    QTest::newRow("slow for one child, fluent for another")
+        << std::vector<FlownGame>{{3, 600, {{"7+6", 4000}}}, {2, 600, {{"7+6", 4000}}}, {1, 600, {{"7+6", 2500}}}}
+        << 3000 << false;
+    QTest::newRow("two games at once, their planes written in turn")
+        << std::vector<FlownGame>{{2, 600, {{"7+8", 1000}, {"3+4", 1000}, {"6+6", std::nullopt, true}}},
+                                  {2, 601, {{"7+8", std::nullopt, true}, {"6+6", 1000}, {"3+4", 1000, false, 1}}},
+                                  {1, 600, {{"7+8", 1000}, {"6+6", 1000}}}}
+        << 6000 << true;
+}
+
+void PracticePlayersTest::historyIsLearnedInTheOrderThePlanesFlew()
+{
+    QFETCH(std::vector<FlownGame>, games);
+    QFETCH(int, thresholdMs);
+    QFETCH(bool, interleaved);
+    QTemporaryDir folder;
+    PracticeDatabase database(PracticeDatabase::fileIn(folder.path()));
+    QVERIFY(database.open().canRead());
+    QSqlDatabase db = database.connection();
+    qint64 ming = 0;
+    QVERIFY(PracticePlayers::addPlayer(db, QStringLiteral("小明"), 1, &ming));
+    QVERIFY(PracticePlayers::setPractice(db, ming, {thresholdMs, 0b1111}));
+
+    // What the rules make of the planes in the order they flew.
+    const QDate today = QDate::currentDate();
+    const auto startOf = [&today](const FlownGame &game) {
+        return QDateTime(today.addDays(-game.day), QTime(0, 0)).addSecs(60 * game.minute).toMSecsSinceEpoch();
+    };
+    std::vector<FlownGame> flown = games;
+    std::stable_sort(flown.begin(), flown.end(),
+                     [&](const FlownGame &a, const FlownGame &b) { return startOf(a) < startOf(b); });
+    learning::FactRecord expected(learning::PracticeFacts::game(), thresholdMs);
+    for (const FlownGame &game : flown) {
+        for (std::size_t i = 0; i < game.planes.size(); ++i) {
+            const FlownPlane &each = game.planes[i];
+            learning::FactTry attempt;
+            attempt.launchedAtMs = startOf(game) + qint64(i) * 10'000;
+            attempt.day = static_cast<learning::Day>(QDate(1970, 1, 1).daysTo(today.addDays(-game.day)));
+            attempt.answerMs = each.answerMs;
+            attempt.crashed = each.crashed;
+            attempt.wrongKeys = each.wrongKeys;
+            expected.addTry(each.question, attempt);
+        }
+    }
+
+    std::vector<qint64> ids(games.size(), 0);
+    const auto write = [&](std::size_t g, std::size_t i) {
+        const FlownGame &game = games[g];
+        GameRecord record = fixtures::game(2, startOf(game));
+        record.playerId = ming;
+        const FlownPlane &each = game.planes[i];
+        PlaneRecord written = plane(int(i) + 1, each.question, QStringLiteral("0"),
+                                    each.answerMs ? std::optional<qint64>(*each.answerMs) : std::nullopt,
+                                    each.crashed, each.wrongKeys);
+        written.launchedAt = startOf(game) + qint64(i) * 10'000;
+        return database.writePlane(&ids[g], record, written);
+    };
+    std::size_t longest = 0;
+    for (const FlownGame &game : games)
+        longest = std::max(longest, game.planes.size());
+    if (interleaved) {
+        for (std::size_t i = 0; i < longest; ++i)
+            for (std::size_t g = 0; g < games.size(); ++g)
+                if (i < games[g].planes.size())
+                    QVERIFY(write(g, i));
+    } else {
+        for (std::size_t g = 0; g < games.size(); ++g)
+            for (std::size_t i = 0; i < games[g].planes.size(); ++i)
+                QVERIFY(write(g, i));
+    }
+
+    PracticeHistory history;
+    QVERIFY(PracticePlayers::readHistory(db, ming, &history));
+    QVERIFY(history.learned);
+    QStringList read;
+    QStringList wanted;
+    for (learning::FactId fact = 0; fact < expected.facts().size(); ++fact) {
+        if (expected.summary(fact).asked() || history.learned->summary(fact).asked()) {
+            read << summaryText(*history.learned, fact);
+            wanted << summaryText(expected, fact);
+        }
+    }
+    QVERIFY(!wanted.isEmpty());
+    QCOMPARE(read, wanted);
+    QCOMPARE(history.learned->recentMedianAnswerMs(), expected.recentMedianAnswerMs());
 }
 
 QTEST_GUILESS_MAIN(PracticePlayersTest)

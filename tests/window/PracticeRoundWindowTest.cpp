@@ -6,6 +6,7 @@
 // no record. The test runs from a folder of its own, where the game keeps
 // its record, so it can take the record away.
 #include "window/MainWindow.h"
+#include "language/GameTranslations.h"
 #include "learning/Pace.h"
 #include "learning/PracticeFacts.h"
 #include "players/PlayersMenu.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSemaphore>
 #include <QTest>
 
 using pelorin::GameRules;
@@ -64,6 +66,7 @@ private slots:
     void thePlayersRoundDrawsFromTheirSetsIntoTheirRecord();
     void withoutARecordItPlaysAtRandomAndSaysSoOnce();
     void aModePickedWhileTheHistoryIsReadWins();
+    void theRoundBeingMadeIsSaidOnThePlayfield();
 
 private:
     // Games played days ago, written by the game's own recorder before the
@@ -248,6 +251,18 @@ void PracticeRoundWindowTest::aRoundFromTheRecordReviewsDueSumsAtTheChildsPace()
     const QStringList lines = panel().lines();
     QCOMPARE(lines.value(1), QStringLiteral("今天学会了 0 道题，复习了 1 道"));
     QCOMPARE(lines.value(2), QStringLiteral("这一轮答对了 1 道，一共 2 道"));
+
+    // Each count with its own plural.
+    pelorin::GameTranslations translations;
+    translations.use(pelorin::Language::English);
+    QCOMPARE(window->practiceRounds().roundEndLines(),
+             (QStringList{"All done!", "Today you learned 0 sums and went over 1 sum",
+                          "This round: 1 right out of 2 sums"}));
+    translations.use(pelorin::Language::TraditionalChinese);
+    QCOMPARE(window->practiceRounds().roundEndLines(),
+             (QStringList{QStringLiteral("練完了！"), QStringLiteral("今天學會了 0 道題，複習了 1 道"),
+                          QStringLiteral("這一輪答對了 1 道，一共 2 道")}));
+    translations.use(pelorin::Language::SimplifiedChinese);
 }
 
 void PracticeRoundWindowTest::thePlayersRoundDrawsFromTheirSetsIntoTheirRecord()
@@ -309,6 +324,50 @@ void PracticeRoundWindowTest::aModePickedWhileTheHistoryIsReadWins()
     QTest::qWait(300);
     QCOMPARE(state().mode, 3);
     QVERIFY(!window->rules().practising());
+}
+
+void PracticeRoundWindowTest::theRoundBeingMadeIsSaidOnThePlayfield()
+{
+    // The record's thread busy until the test lets it go, as with a large
+    // record: the round waits for the history, and the playfield says why.
+    pelorin::PracticeRecord *record = window->practiceRecord().record();
+    QVERIFY(record);
+    QSemaphore busy;
+    QSemaphore letGo;
+    record->recorder().readLater([&](bool, const QSqlDatabase &) {
+        busy.release();
+        letGo.tryAcquire(1, 20000);
+    });
+    QVERIFY(busy.tryAcquire(1, 5000));
+    window->findChild<QAction *>(QStringLiteral("practiceRoundAction"))->trigger();
+    // A quick read shows nothing; a slow one, the caption.
+    QCOMPARE(panel().showing(), PracticePanel::Showing::Nothing);
+    QTRY_COMPARE(panel().showing(), PracticePanel::Showing::Preparing);
+    QCOMPARE(panel().lines(), QStringList{QStringLiteral("准备题目…")});
+    QVERIFY(panel().isVisible());
+    QVERIFY(!window->rules().practising());
+
+    letGo.release();
+    QTRY_VERIFY(window->rules().practising());
+    QCOMPARE(panel().showing(), PracticePanel::Showing::Nothing);
+    QVERIFY(!panel().isVisible());
+
+    // Another game picked while the round is made takes the caption away.
+    loseAllLives();
+    record->recorder().readLater([&](bool, const QSqlDatabase &) {
+        busy.release();
+        letGo.tryAcquire(1, 20000);
+    });
+    QVERIFY(busy.tryAcquire(1, 5000));
+    window->findChild<QAction *>(QStringLiteral("practiceRoundAction"))->trigger();
+    QTRY_COMPARE(panel().showing(), PracticePanel::Showing::Preparing);
+    window->pickMode(2);
+    QCOMPARE(panel().showing(), PracticePanel::Showing::Nothing);
+    QCOMPARE(state().mode, 2);
+    letGo.release();
+    QTest::qWait(300);
+    QCOMPARE(state().mode, 2);
+    QCOMPARE(panel().showing(), PracticePanel::Showing::Nothing);
 }
 
 QTEST_MAIN(PracticeRoundWindowTest)
