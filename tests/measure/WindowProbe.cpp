@@ -14,6 +14,14 @@
 // Plays at the flight timer's floor for that long, answering each plane
 // after 20 ticks, then prints the CPU time used, the flight ticks run and the
 // peak resident set.
+//
+//   window-probe ticks <count>
+// The same game for 100 flight ticks, then calls flightTicksCounted(),
+// plays <count> flight ticks more, calls flightTicksDone() and quits. Under
+// callgrind with --zero-before=flightTicksCounted and
+// --dump-before=flightTicksDone, that dump holds the instructions of those
+// ticks alone: timers, rules, painting and the flush to the X server, without
+// the start-up, the first enlargements and the end.
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -27,9 +35,23 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+// Mark where the counted ticks begin and end, for callgrind. The empty asm
+// keeps the calls from being optimised away.
+extern "C" __attribute__((noinline)) void flightTicksCounted()
+{
+    asm volatile("");
+}
+extern "C" __attribute__((noinline)) void flightTicksDone()
+{
+    asm volatile("");
+}
+
 namespace {
+
+constexpr long warmUpTicks = 100;
 
 long long realtimeNanoseconds()
 {
@@ -73,7 +95,9 @@ private:
     bool done_ = false;
 };
 
-int playAtTheFloor(int seconds)
+// Plays at the floor for `seconds`, or, with `ticks` above 0, for that many
+// flight ticks after the warm-up.
+int playAtTheFloor(int seconds, long ticks = 0)
 {
     pelorin::MainWindow window;
     window.show();
@@ -89,6 +113,13 @@ int playAtTheFloor(int seconds)
     // Connected after the window's own handler: runs after each flight tick.
     QObject::connect(&window.timer(pelorin::Timer::Flight), &QTimer::timeout, &window, [&] {
         ++flightTicks;
+        if (ticks > 0 && flightTicks == warmUpTicks)
+            flightTicksCounted();
+        if (ticks > 0 && flightTicks == warmUpTicks + ticks) {
+            flightTicksDone();
+            QCoreApplication::quit();
+            return;
+        }
         const pelorin::GameState &state = rules.state();
         if (!state.playing) {
             window.pickMode(2);
@@ -105,11 +136,16 @@ int playAtTheFloor(int seconds)
     getrusage(RUSAGE_SELF, &before);
     QElapsedTimer wall;
     wall.start();
-    QTimer::singleShot(seconds * 1000, &QCoreApplication::quit);
+    if (ticks <= 0)
+        QTimer::singleShot(seconds * 1000, &QCoreApplication::quit);
     QApplication::exec();
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
 
+    if (ticks > 0) {
+        std::printf("ticks %ld counted after %ld\n", ticks, warmUpTicks);
+        return 0;
+    }
     const double elapsed = double(wall.elapsed()) / 1000;
     const double cpu = cpuSeconds(after) - cpuSeconds(before);
     std::printf("floor wall %.2f s, cpu %.3f s, %.2f %% of one core, %ld flight ticks (%.1f per second), "
@@ -129,6 +165,8 @@ int main(int argc, char *argv[])
 
     if (std::strcmp(what, "floor") == 0)
         return playAtTheFloor(argc > 2 ? std::atoi(argv[2]) : 10);
+    if (std::strcmp(what, "ticks") == 0)
+        return playAtTheFloor(0, argc > 2 ? std::atol(argv[2]) : 1000);
 
     if (std::strcmp(what, "game") == 0) {
         pelorin::MainWindow window;
@@ -153,6 +191,6 @@ int main(int argc, char *argv[])
         window.show();
         return QApplication::exec();
     }
-    std::fprintf(stderr, "usage: window-probe empty|menu|game|floor [seconds]\n");
+    std::fprintf(stderr, "usage: window-probe empty|menu|game|floor [seconds]|ticks [count]\n");
     return 2;
 }
