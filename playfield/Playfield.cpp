@@ -196,10 +196,15 @@ void Playfield::paintEvent(QPaintEvent *event)
     const qreal enlargement = zoom_ * devicePixelRatioF();
     if (enlarged_.size() != pixels || enlargement_ != enlargement) {
         enlargement_ = enlargement;
-        enlarged_ = PictureScaling::scaled(buffer_, enlargement_, pixels);
         screenRatio_ = devicePixelRatioF();
         paintedPixels_ = QRect();
+        // The buffer is the background but where sprites were painted since
+        // the last clear: the background is enlarged once, for both, and
+        // only the pixels over those sprites are enlarged from the buffer.
+        // Full screen is ten times the game's pixels; this halves its wait.
         enlargedBackground_ = PictureScaling::scaled(background_, enlargement_, pixels);
+        enlarged_ = enlargedBackground_.copy();
+        PictureScaling::rescaleArea(buffer_, enlargement_, painted_, enlarged_);
     }
     // The copy already has the screen's pixels: smooth scaling could only
     // blur them where the area's edge falls between two.

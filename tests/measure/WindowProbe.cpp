@@ -13,7 +13,8 @@
 //   window-probe floor <seconds>
 // Plays at the flight timer's floor for that long, answering each plane
 // after 20 ticks, then prints the CPU time used, the flight ticks run and the
-// peak resident set.
+// peak resident set, and the CPU time from the 100th flight tick on, once
+// the window has been shown and enlarged.
 //
 //   window-probe ticks <count>
 // The same game for 100 flight ticks, then calls flightTicksCounted(),
@@ -105,6 +106,11 @@ int playAtTheFloor(int seconds, long ticks = 0)
 
     pelorin::GameRules &rules = window.rules();
     long flightTicks = 0;
+    // The window is shown, enlarged and painted for the first time within
+    // the first ticks: the figures from the warm-up's end leave that out.
+    rusage warm{};
+    qint64 warmWall = -1;
+    QElapsedTimer wall;
     auto forceFloor = [&] {
         rules.mutableState().flightInterval = pelorin::GameRules::intervalFloor;
         window.view().setTimerInterval(pelorin::Timer::Flight, pelorin::GameRules::intervalFloor);
@@ -113,8 +119,12 @@ int playAtTheFloor(int seconds, long ticks = 0)
     // Connected after the window's own handler: runs after each flight tick.
     QObject::connect(&window.timer(pelorin::Timer::Flight), &QTimer::timeout, &window, [&] {
         ++flightTicks;
-        if (ticks > 0 && flightTicks == warmUpTicks)
-            flightTicksCounted();
+        if (flightTicks == warmUpTicks) {
+            getrusage(RUSAGE_SELF, &warm);
+            warmWall = wall.elapsed();
+            if (ticks > 0)
+                flightTicksCounted();
+        }
         if (ticks > 0 && flightTicks == warmUpTicks + ticks) {
             flightTicksDone();
             QCoreApplication::quit();
@@ -134,7 +144,6 @@ int playAtTheFloor(int seconds, long ticks = 0)
 
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
-    QElapsedTimer wall;
     wall.start();
     if (ticks <= 0)
         QTimer::singleShot(seconds * 1000, &QCoreApplication::quit);
@@ -151,6 +160,17 @@ int playAtTheFloor(int seconds, long ticks = 0)
     std::printf("floor wall %.2f s, cpu %.3f s, %.2f %% of one core, %ld flight ticks (%.1f per second), "
                 "peak RSS %ld kB\n",
                 elapsed, cpu, 100 * cpu / elapsed, flightTicks, double(flightTicks) / elapsed, after.ru_maxrss);
+    if (warmWall >= 0) {
+        const double warmElapsed = elapsed - double(warmWall) / 1000;
+        const double warmCpu = cpuSeconds(after) - cpuSeconds(warm);
+        std::printf("  from flight tick %ld on: wall %.2f s, cpu %.3f s (user %.3f, system %.3f), %.2f %% of one core\n",
+                    warmUpTicks, warmElapsed, warmCpu,
+                    double(after.ru_utime.tv_sec - warm.ru_utime.tv_sec)
+                        + double(after.ru_utime.tv_usec - warm.ru_utime.tv_usec) / 1e6,
+                    double(after.ru_stime.tv_sec - warm.ru_stime.tv_sec)
+                        + double(after.ru_stime.tv_usec - warm.ru_stime.tv_usec) / 1e6,
+                    100 * warmCpu / warmElapsed);
+    }
     return 0;
 }
 
