@@ -6,6 +6,7 @@
 #include "assets/Assets.h"
 #include "look/GameFonts.h"
 #include "game/GameState.h"
+#include "MovingLabel.h"
 #include "PictureBox.h"
 
 #include <QLabel>
@@ -38,9 +39,9 @@ void setTextColour(QLabel *label, const QColor &colour)
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QColor &colour,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop, bool moves = false)
 {
-    auto *label = new QLabel(parent);
+    auto *label = moves ? new MovingLabel(parent) : new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     // Captions are shown as they are, never read as markup.
     label->setTextFormat(Qt::PlainText);
@@ -109,9 +110,9 @@ QWidget *create(QWidget *parent, GameElements &elements)
     house->setBackgroundColour(houseBackground);
     elements.houses.push_back(house);
 
-    elements.planeLabel = makeLabel(playfield, "planeLabel", {0, 0, 50, 32}, red, Qt::AlignHCenter | Qt::AlignTop);
+    elements.planeLabel = makeLabel(playfield, "planeLabel", {0, 0, 50, 32}, red, Qt::AlignHCenter | Qt::AlignTop, true);
     elements.planeLabel->hide();
-    elements.missileLabel = makeLabel(playfield, "missileLabel", {0, 0, 33, 25}, red);
+    elements.missileLabel = makeLabel(playfield, "missileLabel", {0, 0, 33, 25}, red, Qt::AlignLeft | Qt::AlignTop, true);
     elements.missileLabel->setText(QStringLiteral("  |"));
     elements.missileLabel->hide();
     return client;

@@ -8,14 +8,67 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cstdint>
 #include <cstring>
 
 
 namespace pelorin {
 
 namespace {
+
 const QColor plainSky{0x40, 0x80, 0xe0};
+constexpr QRgb opaque = 0xff000000;
+
+// The buffer, the background and the sprites are all RGB32: these are the
+// pixels QPainter's raster operations and copies would make, without a
+// painter to set up every tick, and four at a time where QPainter takes
+// the raster operations one by one.
+
+QRgb *lineOf(QImage &image, int y, int x)
+{
+    return reinterpret_cast<QRgb *>(image.scanLine(y)) + x;
 }
+
+const QRgb *lineOf(const QImage &image, int y, int x)
+{
+    return reinterpret_cast<const QRgb *>(image.constScanLine(y)) + x;
+}
+
+// Four pixels at a time, on any processor the compiler knows.
+using FourPixels = std::uint32_t __attribute__((vector_size(16)));
+
+// The sprite at `place` in `target`: its mask ANDed with each pixel
+// beneath, then its image XORed; what falls outside is clipped.
+void andThenXor(QImage &target, const SpritePair &sprite, QPoint place)
+{
+    const QRect area = QRect(place, sprite.mask.size().boundedTo(sprite.image.size())).intersected(target.rect());
+    const int width = area.width();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb *line = lineOf(target, y, area.left());
+        const QRgb *mask = lineOf(sprite.mask, y - place.y(), area.left() - place.x());
+        const QRgb *image = lineOf(sprite.image, y - place.y(), area.left() - place.x());
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            FourPixels below, masks, images;
+            std::memcpy(&below, line + x, sizeof below);
+            std::memcpy(&masks, mask + x, sizeof masks);
+            std::memcpy(&images, image + x, sizeof images);
+            below = ((below & masks) ^ images) | opaque;
+            std::memcpy(line + x, &below, sizeof below);
+        }
+        for (; x < width; ++x)
+            line[x] = ((line[x] & mask[x]) ^ image[x]) | opaque;
+    }
+}
+
+// The lines of `area` from `from` into `to`, two images of one size.
+void copyArea(QImage &to, const QImage &from, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(lineOf(to, y, area.left()), lineOf(from, y, area.left()), std::size_t(area.width()) * 4);
+}
+
+} // namespace
 
 SpritePair::SpritePair(const QImage &mask, const QImage &image)
     : mask(mask.convertToFormat(QImage::Format_RGB32))
@@ -44,18 +97,12 @@ void Playfield::clear()
 {
     if (painted_.isEmpty())
         return;
-    QPainter painter(&buffer_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(painted_.topLeft(), background_, painted_);
-    painter.end();
+    copyArea(buffer_, background_, painted_);
     if (!enlarged_.isNull() && enlargedBackground_.size() == enlarged_.size()) {
         const QRect pixels =
             (PictureScaling::coveredArea(buffer_.size(), enlargement_, painted_, enlarged_.size()) | paintedPixels_)
                 .intersected(enlarged_.rect());
-        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-            std::memcpy(enlarged_.scanLine(y) + pixels.left() * 4,
-                        enlargedBackground_.constScanLine(y) + pixels.left() * 4, std::size_t(pixels.width()) * 4);
-        }
+        copyArea(enlarged_, enlargedBackground_, pixels);
         updatePixels(pixels);
     } else {
         changed(painted_);
@@ -71,12 +118,7 @@ void Playfield::drawSprite(const SpritePair &sprite, int x, int y)
     const QRect area = QRect(QPoint(x, y), sprite.mask.size()).intersected(buffer_.rect());
     if (area.isEmpty())
         return;
-    QPainter painter(&buffer_);
-    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.drawImage(x, y, sprite.mask);
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.drawImage(x, y, sprite.image);
-    painter.end();
+    andThenXor(buffer_, sprite, {x, y});
     painted_ |= area;
     const EnlargedSprites::CutOut *cutOut =
         enlarged_.isNull() ? nullptr : enlargedSprites_.at(sprite, enlargement_, x, y);
@@ -88,6 +130,7 @@ void Playfield::drawSprite(const SpritePair &sprite, int x, int y)
     const QRect pixels = QRect(place, cutOut->picture.size()).intersected(enlarged_.rect());
     if (pixels.isEmpty())
         return;
+    // Qt's source-over blend is vectorised: a painter pays for itself here.
     QPainter onScreen(&enlarged_);
     onScreen.drawImage(place, cutOut->picture);
     onScreen.end();
@@ -153,10 +196,15 @@ void Playfield::paintEvent(QPaintEvent *event)
     const qreal enlargement = zoom_ * devicePixelRatioF();
     if (enlarged_.size() != pixels || enlargement_ != enlargement) {
         enlargement_ = enlargement;
-        enlarged_ = PictureScaling::scaled(buffer_, enlargement_, pixels);
         screenRatio_ = devicePixelRatioF();
         paintedPixels_ = QRect();
+        // The buffer is the background but where sprites were painted since
+        // the last clear: the background is enlarged once, for both, and
+        // only the pixels over those sprites are enlarged from the buffer.
+        // Full screen is ten times the game's pixels; this halves its wait.
         enlargedBackground_ = PictureScaling::scaled(background_, enlargement_, pixels);
+        enlarged_ = enlargedBackground_.copy();
+        PictureScaling::rescaleArea(buffer_, enlargement_, painted_, enlarged_);
     }
     // The copy already has the screen's pixels: smooth scaling could only
     // blur them where the area's edge falls between two.

@@ -103,10 +103,58 @@ void fill(const QImage &picture, Ratio ratio, QImage &copy, const QRect &area)
     const qsizetype bytesPerLine = picture.bytesPerLine();
     const auto pictureRow = [&](int y) { return reinterpret_cast<const QRgb *>(bits + y * bytesPerLine); };
 
+    // Each picture row is mixed across once, into sums per channel that the
+    // copy's rows taking from it then share: the same whole numbers as
+    // mixing every pixel on its own, so the same pixels, for a third of the
+    // work at full screen. Rows come in order, so a few are kept.
+    constexpr int channels = withAlpha ? 4 : 3;
+    const auto width = static_cast<std::size_t>(area.width());
+    int rowsKept = 1;
+    for (const Axis::Span &span : down.spans)
+        rowsKept = std::max(rowsKept, span.shareCount + 1);
+    std::vector<std::uint32_t> mixed(static_cast<std::size_t>(rowsKept) * width * channels);
+    std::vector<int> keptRow(static_cast<std::size_t>(rowsKept), -1);
+    const auto mixedRow = [&](int y) {
+        const auto slot = static_cast<std::size_t>(y % rowsKept);
+        std::uint32_t *sums = mixed.data() + slot * width * channels;
+        if (keptRow[slot] == y)
+            return static_cast<const std::uint32_t *>(sums);
+        keptRow[slot] = y;
+        const QRgb *source = pictureRow(y);
+        for (std::size_t column = 0; column < width; ++column, sums += channels) {
+            const Axis::Span &columnSpan = across.spans[column];
+            const std::int64_t *columnShares = across.shares.data() + columnSpan.firstShare;
+            std::uint32_t red = 0, green = 0, blue = 0, alpha = 0;
+            for (int j = 0; j < columnSpan.shareCount; ++j) {
+                const auto share = std::uint32_t(columnShares[j]);
+                const QRgb pixel = source[columnSpan.firstPixel + j];
+                red += share * std::uint32_t(qRed(pixel));
+                green += share * std::uint32_t(qGreen(pixel));
+                blue += share * std::uint32_t(qBlue(pixel));
+                if constexpr (withAlpha)
+                    alpha += share * std::uint32_t(qAlpha(pixel));
+            }
+            sums[0] = red;
+            sums[1] = green;
+            sums[2] = blue;
+            if constexpr (withAlpha)
+                sums[3] = alpha;
+        }
+        return static_cast<const std::uint32_t *>(mixed.data() + slot * width * channels);
+    };
+
+    const std::uint32_t *rows[8];
     for (int row = 0; row < area.height(); ++row) {
         const Axis::Span &rowSpan = down.spans[static_cast<std::size_t>(row)];
         const QRgb *firstRow = pictureRow(rowSpan.firstPixel);
         auto *line = reinterpret_cast<QRgb *>(copy.scanLine(area.top() + row)) + area.left();
+        // Shrinking by more than seven is not something the game does; such
+        // rows are mixed pixel by pixel.
+        const bool rowsMixed = rowSpan.shareCount <= 8;
+        if (rowsMixed) {
+            for (int i = 0; i < rowSpan.shareCount; ++i)
+                rows[i] = mixedRow(rowSpan.firstPixel + i);
+        }
         for (int column = 0; column < area.width(); ++column) {
             const Axis::Span &columnSpan = across.spans[static_cast<std::size_t>(column)];
             if (rowSpan.shareCount == 1 && columnSpan.shareCount == 1) {
@@ -119,17 +167,30 @@ void fill(const QImage &picture, Ratio ratio, QImage &copy, const QRect &area)
             // (ratioOf's denominator): 255 * whole fits 32 bits, whose
             // division is the cheaper.
             std::uint32_t red = 0, green = 0, blue = 0, alpha = 0;
-            const std::int64_t *columnShares = across.shares.data() + columnSpan.firstShare;
-            for (int i = 0; i < rowSpan.shareCount; ++i) {
-                const QRgb *source = pictureRow(rowSpan.firstPixel + i) + columnSpan.firstPixel;
-                const auto rowShare = std::uint32_t(down.shares[std::size_t(rowSpan.firstShare + i)]);
-                for (int j = 0; j < columnSpan.shareCount; ++j) {
-                    const std::uint32_t share = rowShare * std::uint32_t(columnShares[j]);
-                    red += share * std::uint32_t(qRed(source[j]));
-                    green += share * std::uint32_t(qGreen(source[j]));
-                    blue += share * std::uint32_t(qBlue(source[j]));
+            if (rowsMixed) {
+                const std::size_t at = static_cast<std::size_t>(column) * channels;
+                for (int i = 0; i < rowSpan.shareCount; ++i) {
+                    const auto rowShare = std::uint32_t(down.shares[std::size_t(rowSpan.firstShare + i)]);
+                    const std::uint32_t *sums = rows[i] + at;
+                    red += rowShare * sums[0];
+                    green += rowShare * sums[1];
+                    blue += rowShare * sums[2];
                     if constexpr (withAlpha)
-                        alpha += share * std::uint32_t(qAlpha(source[j]));
+                        alpha += rowShare * sums[3];
+                }
+            } else {
+                const std::int64_t *columnShares = across.shares.data() + columnSpan.firstShare;
+                for (int i = 0; i < rowSpan.shareCount; ++i) {
+                    const QRgb *source = pictureRow(rowSpan.firstPixel + i) + columnSpan.firstPixel;
+                    const auto rowShare = std::uint32_t(down.shares[std::size_t(rowSpan.firstShare + i)]);
+                    for (int j = 0; j < columnSpan.shareCount; ++j) {
+                        const std::uint32_t share = rowShare * std::uint32_t(columnShares[j]);
+                        red += share * std::uint32_t(qRed(source[j]));
+                        green += share * std::uint32_t(qGreen(source[j]));
+                        blue += share * std::uint32_t(qBlue(source[j]));
+                        if constexpr (withAlpha)
+                            alpha += share * std::uint32_t(qAlpha(source[j]));
+                    }
                 }
             }
             const auto whole = std::uint32_t(rowSpan.total * columnSpan.total);

@@ -13,7 +13,16 @@
 //   window-probe floor <seconds>
 // Plays at the flight timer's floor for that long, answering each plane
 // after 20 ticks, then prints the CPU time used, the flight ticks run and the
-// peak resident set.
+// peak resident set, and the CPU time from the 100th flight tick on, once
+// the window has been shown and enlarged.
+//
+//   window-probe ticks <count>
+// The same game for 100 flight ticks, then calls flightTicksCounted(),
+// plays <count> flight ticks more, calls flightTicksDone() and quits. Under
+// callgrind with --zero-before=flightTicksCounted and
+// --dump-before=flightTicksDone, that dump holds the instructions of those
+// ticks alone: timers, rules, painting and the flush to the X server, without
+// the start-up, the first enlargements and the end.
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -27,9 +36,23 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+// Mark where the counted ticks begin and end, for callgrind. The empty asm
+// keeps the calls from being optimised away.
+extern "C" __attribute__((noinline)) void flightTicksCounted()
+{
+    asm volatile("");
+}
+extern "C" __attribute__((noinline)) void flightTicksDone()
+{
+    asm volatile("");
+}
+
 namespace {
+
+constexpr long warmUpTicks = 100;
 
 long long realtimeNanoseconds()
 {
@@ -73,7 +96,9 @@ private:
     bool done_ = false;
 };
 
-int playAtTheFloor(int seconds)
+// Plays at the floor for `seconds`, or, with `ticks` above 0, for that many
+// flight ticks after the warm-up.
+int playAtTheFloor(int seconds, long ticks = 0)
 {
     pelorin::MainWindow window;
     window.show();
@@ -81,6 +106,11 @@ int playAtTheFloor(int seconds)
 
     pelorin::GameRules &rules = window.rules();
     long flightTicks = 0;
+    // The window is shown, enlarged and painted for the first time within
+    // the first ticks: the figures from the warm-up's end leave that out.
+    rusage warm{};
+    qint64 warmWall = -1;
+    QElapsedTimer wall;
     auto forceFloor = [&] {
         rules.mutableState().flightInterval = pelorin::GameRules::intervalFloor;
         window.view().setTimerInterval(pelorin::Timer::Flight, pelorin::GameRules::intervalFloor);
@@ -89,6 +119,17 @@ int playAtTheFloor(int seconds)
     // Connected after the window's own handler: runs after each flight tick.
     QObject::connect(&window.timer(pelorin::Timer::Flight), &QTimer::timeout, &window, [&] {
         ++flightTicks;
+        if (flightTicks == warmUpTicks) {
+            getrusage(RUSAGE_SELF, &warm);
+            warmWall = wall.elapsed();
+            if (ticks > 0)
+                flightTicksCounted();
+        }
+        if (ticks > 0 && flightTicks == warmUpTicks + ticks) {
+            flightTicksDone();
+            QCoreApplication::quit();
+            return;
+        }
         const pelorin::GameState &state = rules.state();
         if (!state.playing) {
             window.pickMode(2);
@@ -103,18 +144,33 @@ int playAtTheFloor(int seconds)
 
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
-    QElapsedTimer wall;
     wall.start();
-    QTimer::singleShot(seconds * 1000, &QCoreApplication::quit);
+    if (ticks <= 0)
+        QTimer::singleShot(seconds * 1000, &QCoreApplication::quit);
     QApplication::exec();
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
 
+    if (ticks > 0) {
+        std::printf("ticks %ld counted after %ld\n", ticks, warmUpTicks);
+        return 0;
+    }
     const double elapsed = double(wall.elapsed()) / 1000;
     const double cpu = cpuSeconds(after) - cpuSeconds(before);
     std::printf("floor wall %.2f s, cpu %.3f s, %.2f %% of one core, %ld flight ticks (%.1f per second), "
                 "peak RSS %ld kB\n",
                 elapsed, cpu, 100 * cpu / elapsed, flightTicks, double(flightTicks) / elapsed, after.ru_maxrss);
+    if (warmWall >= 0) {
+        const double warmElapsed = elapsed - double(warmWall) / 1000;
+        const double warmCpu = cpuSeconds(after) - cpuSeconds(warm);
+        std::printf("  from flight tick %ld on: wall %.2f s, cpu %.3f s (user %.3f, system %.3f), %.2f %% of one core\n",
+                    warmUpTicks, warmElapsed, warmCpu,
+                    double(after.ru_utime.tv_sec - warm.ru_utime.tv_sec)
+                        + double(after.ru_utime.tv_usec - warm.ru_utime.tv_usec) / 1e6,
+                    double(after.ru_stime.tv_sec - warm.ru_stime.tv_sec)
+                        + double(after.ru_stime.tv_usec - warm.ru_stime.tv_usec) / 1e6,
+                    100 * warmCpu / warmElapsed);
+    }
     return 0;
 }
 
@@ -129,6 +185,8 @@ int main(int argc, char *argv[])
 
     if (std::strcmp(what, "floor") == 0)
         return playAtTheFloor(argc > 2 ? std::atoi(argv[2]) : 10);
+    if (std::strcmp(what, "ticks") == 0)
+        return playAtTheFloor(0, argc > 2 ? std::atol(argv[2]) : 1000);
 
     if (std::strcmp(what, "game") == 0) {
         pelorin::MainWindow window;
@@ -153,6 +211,6 @@ int main(int argc, char *argv[])
         window.show();
         return QApplication::exec();
     }
-    std::fprintf(stderr, "usage: window-probe empty|menu|game|floor [seconds]\n");
+    std::fprintf(stderr, "usage: window-probe empty|menu|game|floor [seconds]|ticks [count]\n");
     return 2;
 }
