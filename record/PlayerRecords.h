@@ -47,6 +47,15 @@ struct PracticeTry {
 struct PracticeHistory {
     PlayerPractice practice;
     std::vector<PracticeTry> tries;
+    // In a classroom, when the server could not be read and this computer's
+    // own record stood in for it: the line that says why. Empty otherwise.
+    QString classroomProblem;
+};
+
+// A child of the class, as the 玩家 menu lists them.
+struct ClassChild {
+    QString id; // the server's
+    QString name;
 };
 
 } // namespace pelorin
