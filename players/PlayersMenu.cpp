@@ -258,8 +258,9 @@ void PlayersMenu::pick(const std::optional<PlayerRecord> &player)
 void PlayersMenu::remember()
 {
     Settings settings;
-    const auto saved = current_ ? settings.setPlayer(current_->id, current_->name, classroomPlayer_)
-                                : settings.setPlayer(0, QString(), QString());
+    const qint64 id = current_ ? current_->id : 0;
+    const QString name = current_ ? current_->name : QString();
+    const auto saved = inClass_ ? settings.setPlayer(id, name, classroomPlayer_) : settings.setPlayer(id, name);
     if (saved == Settings::SaveOutcome::Saved)
         return;
     // The pick holds for this run all the same.

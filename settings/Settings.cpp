@@ -151,7 +151,7 @@ QString Settings::classroomPlayer() const
 
 Settings::SaveOutcome Settings::setPlayer(qint64 id, const QString &name)
 {
-    return setPlayer(id, name, QString());
+    return save({{playerKey, QString::number(id)}, {playerNameKey, name}});
 }
 
 Settings::SaveOutcome Settings::setPlayer(qint64 id, const QString &name, const QString &classroomPlayer)
