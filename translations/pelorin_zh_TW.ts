@@ -901,7 +901,7 @@
     </message>
     <message>
         <source>这一轮只按这台电脑上的记录出题：%1</source>
-        <translation>這一輪只按這台電腦上的紀錄出題：%1</translation>
+        <translation>這一輪只按這台電腦上的記錄出題：%1</translation>
     </message>
 </context>
 <context>
@@ -986,7 +986,7 @@
     <message numerus="yes">
         <source>%n道题的记录还在这台电脑上，等着送到学校的服务器。连上服务器后会自动送去，不会丢失。</source>
         <translation>
-            <numerusform>%n道題的紀錄還在這台電腦上，等著送到學校的伺服器。連上伺服器後會自動送去，不會遺失。</numerusform>
+            <numerusform>%n道題的記錄還在這台電腦上，等著送到學校的伺服器。連上伺服器後會自動送去，不會遺失。</numerusform>
         </translation>
     </message>
 </context>
