@@ -195,12 +195,15 @@ void PlayersMenu::rebuildClass()
     playerActions_.clear();
     menu_->clear();
     if (!classProblem_.isEmpty()) {
-        // The game plays on; the child sees why their name is not there.
+        // The game plays on, under the name picked before; the child sees
+        // why the names are not there.
         QAction *line = menu_->addAction(classProblem_);
         line->setObjectName(QStringLiteral("classProblem"));
         line->setEnabled(false);
         playerActions_.push_back(line);
-    } else if (class_.empty()) {
+        return;
+    }
+    if (class_.empty()) {
         QAction *line = menu_->addAction(classReadOnce_ ? tr("班上还没有名字，请老师添加。") : tr("正在读取班级名单…"));
         line->setObjectName(QStringLiteral("classEmpty"));
         line->setEnabled(false);

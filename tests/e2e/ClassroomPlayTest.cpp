@@ -111,7 +111,7 @@ public:
             const bool inTheAir = QTest::qWaitFor(
                 [&] {
                     const QImage now = client();
-                    shown = e2e::questionShown(now);
+                    shown = e2e::sumShown(now);
                     return !shown.isEmpty() && !e2e::practicePanelShown(now);
                 },
                 20000);

@@ -28,7 +28,7 @@ bool isText(QRgb pixel)
 
 } // namespace
 
-QString questionShown(const QImage &client)
+QString sumShown(const QImage &client)
 {
     const QImage screen = client.copy(questionBox);
     int textPixels = 0;

@@ -11,7 +11,7 @@ namespace e2e {
 // The sum in the top bar of a grab of the client area from its top-left,
 // told by drawing every practice sum as the game draws it and taking the
 // closest, as "7+8=15"; empty when none is shown.
-QString questionShown(const QImage &client);
+QString sumShown(const QImage &client);
 // Whether a practice panel (a missed sum, the round's end) covers the
 // playfield in that grab.
 bool practicePanelShown(const QImage &client);

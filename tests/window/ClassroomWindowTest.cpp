@@ -142,6 +142,9 @@ void ClassroomWindowTest::theRecordStillToBeSentIsShownUntilSent()
 void ClassroomWindowTest::anUnreachableServerIsOneLineInTheMenu()
 {
     MainWindow window;
+    // The read the window began at its start, while the server was there.
+    QSignalSpy startRead(&window.playersMenu(), &PlayersMenu::classRead);
+    QVERIFY(startRead.wait(15000));
     QVERIFY(server_.stop());
     QVERIFY(readClass(window));
     QMenu *menu = window.playersMenu().menu();
