@@ -83,17 +83,27 @@ public:
     }
 
     // 玩家 is the fourth menu; the class's only child its first item.
+    // The list may still be on its way from the server when the menu first
+    // opens (it then says it is being read): the child tries again.
     bool pickTheChild(const QString &name) const
     {
-        openStartMenu();
-        for (int menu = 0; menu < 3; ++menu) {
-            e2e::pressKey("Right");
-            QTest::qWait(300);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            e2e::xdotool({"windowfocus", "--sync", window_});
+            openStartMenu();
+            for (int menu = 0; menu < 3; ++menu) {
+                e2e::pressKey("Right");
+                QTest::qWait(300);
+            }
+            QTest::qWait(1000);
+            e2e::pressKey("Down");
+            e2e::pressKey("Return");
+            if (!e2e::findWindow(QStringLiteral("^Pelorin - %1$").arg(name), 5).isEmpty())
+                return true;
+            e2e::pressKey("Escape");
+            e2e::pressKey("Escape");
+            QTest::qWait(500);
         }
-        QTest::qWait(700);
-        e2e::pressKey("Down");
-        e2e::pressKey("Return");
-        return !e2e::findWindow(QStringLiteral("^Pelorin - %1$").arg(name)).isEmpty();
+        return false;
     }
 
     // "开始" › "练难题", then the first planes answered right at once; the
@@ -217,6 +227,7 @@ void ClassroomPlayTest::aChildsSumsFollowThemToAnotherComputer()
     // learned that sum, so B's round begins with another, and brings the
     // learned one among the known sums.
     QVERIFY2(onB.first() != onA.first(), "computer B's round did not know what computer A taught");
+    QVERIFY2(onB.mid(1).contains(onA.first()), "the sum learned on computer A was not among B's known sums");
     QCOMPARE(sqlite(b.record(), QStringLiteral("SELECT COUNT(*) FROM players WHERE name = '小明'")),
              QStringLiteral("1"));
     QVERIFY(b.closeWithKeys());
