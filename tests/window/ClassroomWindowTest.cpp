@@ -45,9 +45,11 @@ private slots:
     void aChildPicksTheirNameFromTheClass();
     void theRecordStillToBeSentIsShownUntilSent();
     void anUnreachableServerIsOneLineInTheMenu();
+    void practiceFollowsTheChildFromTheServer();
 
 private:
     bool readClass(MainWindow &window);
+    std::optional<PracticeHistory> readHistory(MainWindow &window);
     void answerPlanes(MainWindow &window, int planes);
 
     ScratchConfigFolder config_;
@@ -154,6 +156,57 @@ void ClassroomWindowTest::anUnreachableServerIsOneLineInTheMenu()
     QVERIFY(!menu->actions().first()->isEnabled());
     // The child picked stays picked, and plays on.
     QCOMPARE(window.windowTitle(), QStringLiteral("Pelorin - 小明"));
+    QVERIFY(server_.start());
+}
+
+std::optional<PracticeHistory> ClassroomWindowTest::readHistory(MainWindow &window)
+{
+    std::optional<PracticeHistory> read;
+    bool came = false;
+    window.practiceRecord().record()->readPracticeHistory(window.practiceRecord().player(),
+                                                          [&](std::optional<PracticeHistory> history) {
+                                                              read = std::move(history);
+                                                              came = true;
+                                                          });
+    if (!QTest::qWaitFor([&] { return came; }, 20000))
+        return std::nullopt;
+    return read;
+}
+
+void ClassroomWindowTest::practiceFollowsTheChildFromTheServer()
+{
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Pelorin - 小明"));
+    const qint64 playedHere = serverCount(server_, QStringLiteral("count(*)"),
+                                          QStringLiteral("pelorin.planes WHERE player_id = '%1'").arg(ming_));
+    QVERIFY(playedHere >= 2);
+    // A plane the child answered on another computer, on the server only.
+    const QString game = QStringLiteral("00000000-0000-4000-8000-000000000001");
+    QVERIFY(server_.admin(PostgresServer::databaseName(),
+                          QStringLiteral("INSERT INTO pelorin.games (id, player_id, mode, started_at, computer) "
+                                         "VALUES ('%1', '%2', 6, now(), 'B')")
+                              .arg(game, ming_)));
+    QVERIFY(server_.admin(PostgresServer::databaseName(),
+                          QStringLiteral("INSERT INTO pelorin.planes (id, game_id, player_id, number, question, answer, "
+                                         "launched_at, answer_ms, wrong_keys, crashed, game_ms) VALUES "
+                                         "('00000000-0000-4000-8000-000000000002', '%1', '%2', 1, '9+8', '17', now(), "
+                                         "2000, 0, false, 3000)")
+                              .arg(game, ming_)));
+    const qint64 onServer = playedHere + 1;
+    const auto fromServer = readHistory(window);
+    QVERIFY(fromServer);
+    QVERIFY(fromServer->classroomProblem.isEmpty());
+    // The planes answered here, as the server has them, and the other computer's.
+    QVERIFY(qint64(fromServer->tries.size()) >= onServer - 1);
+    QVERIFY(std::ranges::any_of(fromServer->tries, [](const PracticeTry &each) { return each.question == "9+8"; }));
+
+    // The server gone: this computer's record stands in, and says so.
+    QVERIFY(server_.stop());
+    const auto local = readHistory(window);
+    QVERIFY(local);
+    QCOMPARE(local->classroomProblem, describe(ClassroomStatus{ClassroomStatus::State::Unreachable, {}}));
+    QVERIFY(!local->tries.empty());
+    QVERIFY(std::ranges::none_of(local->tries, [](const PracticeTry &each) { return each.question == "9+8"; }));
     QVERIFY(server_.start());
 }
 
