@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -44,9 +45,23 @@ PlayersMenu::PlayersMenu(QMenuBar *bar, std::function<PracticeRecord *()> record
     manageAction_->setObjectName(QStringLiteral("managePlayersAction"));
     connect(addAction_, &QAction::triggered, this, &PlayersMenu::addPlayer);
     connect(manageAction_, &QAction::triggered, this, &PlayersMenu::managePlayers);
-    connect(menu_, &QMenu::aboutToShow, this, &PlayersMenu::refresh);
+    connect(menu_, &QMenu::aboutToShow, this, [this] {
+        if (inClass_)
+            readClass();
+        else
+            refresh();
+    });
     retranslate();
     rebuild();
+}
+
+void PlayersMenu::setInClass(bool inClass)
+{
+    inClass_ = inClass;
+    if (inClass_)
+        rebuildClass();
+    else
+        rebuild();
 }
 
 void PlayersMenu::retranslate()
@@ -54,6 +69,8 @@ void PlayersMenu::retranslate()
     menu_->setTitle(tr("玩家"));
     addAction_->setText(tr("添加玩家…"));
     manageAction_->setText(tr("管理玩家…"));
+    if (inClass_)
+        rebuildClass();
 }
 
 void PlayersMenu::restore()
@@ -64,12 +81,25 @@ void PlayersMenu::restore()
     if (id <= 0 || name.isEmpty())
         return;
     current_ = PlayerRecord{id, name, {}};
+    if (inClass_) {
+        // A family's player picked before the server was named is nobody
+        // of the class.
+        classroomPlayer_ = settings.classroomPlayer();
+        if (classroomPlayer_.isEmpty())
+            current_.reset();
+        else
+            class_ = {{classroomPlayer_, name}};
+        rebuildClass();
+        return;
+    }
     players_ = {*current_};
     rebuild();
 }
 
 bool PlayersMenu::refresh()
 {
+    if (inClass_)
+        return false;
     PracticeRecord *record = record_();
     std::vector<PlayerRecord> players;
     if (!record || !record->readPlayers(&players))
@@ -113,10 +143,113 @@ void PlayersMenu::rebuild()
     manageAction_->setEnabled(!players_.empty());
 }
 
+void PlayersMenu::readClass()
+{
+    PracticeRecord *record = record_();
+    if (!record) {
+        classCame(std::nullopt, recordUnavailable());
+        return;
+    }
+    QPointer<PlayersMenu> self(this);
+    record->readClass([self](std::optional<std::vector<ClassChild>> children, QString problem) {
+        if (self)
+            self->classCame(std::move(children), problem);
+    });
+}
+
+void PlayersMenu::classCame(std::optional<std::vector<ClassChild>> children, const QString &problem)
+{
+    const QString problemNow = children ? QString() : problem;
+    // The same list again leaves an open menu as it is, the item under the
+    // child's keys too.
+    const bool same = classReadOnce_ && problemNow == classProblem_
+        && (!children
+            || std::ranges::equal(*children, class_, [](const ClassChild &a, const ClassChild &b) {
+                   return a.id == b.id && a.name == b.name;
+               }));
+    classReadOnce_ = true;
+    classProblem_ = problemNow;
+    if (same) {
+        emit classRead();
+        return;
+    }
+    if (children) {
+        class_ = std::move(*children);
+        // The teacher may have renamed the child, or taken them off the list.
+        if (!classroomPlayer_.isEmpty()) {
+            const auto found = std::ranges::find(class_, classroomPlayer_, &ClassChild::id);
+            if (found == class_.end())
+                pick(std::nullopt);
+            else if (current_ && found->name != current_->name)
+                pickChild(*found);
+        }
+    }
+    rebuildClass();
+    emit classRead();
+}
+
+void PlayersMenu::rebuildClass()
+{
+    for (QAction *action : playerActions_)
+        delete action;
+    playerActions_.clear();
+    menu_->clear();
+    if (!classProblem_.isEmpty()) {
+        // The game plays on, under the name picked before; the child sees
+        // why the names are not there.
+        QAction *line = menu_->addAction(classProblem_);
+        line->setObjectName(QStringLiteral("classProblem"));
+        line->setEnabled(false);
+        playerActions_.push_back(line);
+        return;
+    }
+    if (class_.empty()) {
+        QAction *line = menu_->addAction(classReadOnce_ ? tr("班上还没有名字，请老师添加。") : tr("正在读取班级名单…"));
+        line->setObjectName(QStringLiteral("classEmpty"));
+        line->setEnabled(false);
+        playerActions_.push_back(line);
+    }
+    for (const ClassChild &child : class_) {
+        QAction *action = menu_->addAction(child.name);
+        action->setObjectName(QStringLiteral("childAction-%1").arg(child.id));
+        action->setCheckable(true);
+        action->setChecked(child.id == classroomPlayer_);
+        group_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, child] { pickChild(child); });
+        playerActions_.push_back(action);
+    }
+}
+
+bool PlayersMenu::pickChild(const ClassChild &child)
+{
+    // The child's row in this computer's record: by name, else a new one.
+    PracticeRecord *record = record_();
+    std::vector<PlayerRecord> players;
+    if (!record || !record->readPlayers(&players)) {
+        QMessageBox::warning(window_, tr("玩家"), recordUnavailable());
+        return false;
+    }
+    auto found = std::ranges::find(players, child.name, &PlayerRecord::name);
+    qint64 id = found != players.end() ? found->id : 0;
+    if (!id && !record->addPlayer(child.name, &id)) {
+        QMessageBox::warning(window_, tr("玩家"), recordUnavailable());
+        return false;
+    }
+    const bool sameChild = child.id == classroomPlayer_;
+    classroomPlayer_ = child.id;
+    if (!sameChild)
+        current_.reset(); // so that pick() tells the change
+    pick(PlayerRecord{id, child.name, {}});
+    rebuildClass();
+    return true;
+}
+
 void PlayersMenu::pick(const std::optional<PlayerRecord> &player)
 {
     const bool changed = player.has_value() != current_.has_value() || (player && !(*player == *current_));
     current_ = player;
+    if (!player)
+        classroomPlayer_.clear();
     for (QAction *action : playerActions_)
         action->setChecked(player && action->objectName() == QStringLiteral("playerAction%1").arg(player->id));
     if (!changed)
@@ -128,7 +261,9 @@ void PlayersMenu::pick(const std::optional<PlayerRecord> &player)
 void PlayersMenu::remember()
 {
     Settings settings;
-    const auto saved = current_ ? settings.setPlayer(current_->id, current_->name) : settings.setPlayer(0, QString());
+    const qint64 id = current_ ? current_->id : 0;
+    const QString name = current_ ? current_->name : QString();
+    const auto saved = inClass_ ? settings.setPlayer(id, name, classroomPlayer_) : settings.setPlayer(id, name);
     if (saved == Settings::SaveOutcome::Saved)
         return;
     // The pick holds for this run all the same.

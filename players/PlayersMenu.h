@@ -32,6 +32,22 @@ public:
     // when it cannot be had. The menu goes at the end of the bar.
     PlayersMenu(QMenuBar *bar, std::function<PracticeRecord *()> record, QWidget *window);
 
+    // In a classroom the menu lists the class from the server, read each
+    // time it opens, and a child picks their own name: the teacher keeps
+    // the list, so there is nothing to add or manage here. Each child is a
+    // player of this computer's record too, found by name or added, so that
+    // their games are theirs here as well.
+    void setInClass(bool inClass);
+    bool inClass() const { return inClass_; }
+    // The child picked, by the server's id; empty for a family's player.
+    QString classroomPlayer() const { return classroomPlayer_; }
+    // Reads the class again; the menu follows when it comes.
+    void readClass();
+    // What the menu says instead of the class when the server cannot be read.
+    QString classProblem() const { return classProblem_; }
+    // Picks a child of the class as listed.
+    bool pickChild(const ClassChild &child);
+
     QMenu *menu() const { return menu_; }
     // The player picked in an earlier run, as remembered: the record is not
     // read for it. Says nothing: the window shows it itself.
@@ -49,9 +65,13 @@ public:
 
 signals:
     void playerChanged();
+    // The class list was read (or could not be).
+    void classRead();
 
 private:
     void rebuild();
+    void rebuildClass();
+    void classCame(std::optional<std::vector<ClassChild>> children, const QString &problem);
     void remember();
 
     QMenu *menu_;
@@ -63,6 +83,11 @@ private:
     std::vector<QAction *> playerActions_;
     std::vector<PlayerRecord> players_;
     std::optional<PlayerRecord> current_;
+    bool inClass_ = false;
+    QString classroomPlayer_;
+    std::vector<ClassChild> class_;
+    QString classProblem_;
+    bool classReadOnce_ = false;
 };
 
 } // namespace pelorin

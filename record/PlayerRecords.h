@@ -38,6 +38,13 @@ struct PlayerShare {
     int planes = 0;
 };
 
+// One plane a player was asked, as a classroom's history merges the server's
+// planes with those still waiting on this computer before learning from them.
+struct PracticeTry {
+    std::string question; // "7+8"
+    learning::FactTry attempt;
+};
+
 // A player's practice as the round needs it: their settings and what their
 // planes say of each sum, learned on the record's thread from every plane
 // they were asked, in the order they flew, by their own threshold.
@@ -45,6 +52,15 @@ struct PracticeHistory {
     PlayerPractice practice;
     // Shared, so the history goes from thread to thread without a copy.
     std::shared_ptr<const learning::FactRecord> learned;
+    // In a classroom, when the server could not be read and this computer's
+    // own record stood in for it: the line that says why. Empty otherwise.
+    QString classroomProblem;
+};
+
+// A child of the class, as the 玩家 menu lists them.
+struct ClassChild {
+    QString id; // the server's
+    QString name;
 };
 
 } // namespace pelorin

@@ -4,8 +4,11 @@
 // The entry point of libpelorin-record.so.
 #include "PracticeRecordLibrary.h"
 
+#include "PracticeDatabase.h"
 #include "PracticeRecordWindow.h"
 #include "PracticeRecorder.h"
+#include "classroom/ClassroomReader.h"
+#include "classroom/ClassroomSender.h"
 
 #include <QObject>
 
@@ -18,7 +21,8 @@ namespace {
 class LoadedPracticeRecord : public PracticeRecord {
 public:
     explicit LoadedPracticeRecord(std::function<QString()> folder)
-        : recorder_(std::move(folder))
+        : folder_(folder)
+        , recorder_(std::move(folder))
     {
     }
 
@@ -26,6 +30,7 @@ public:
     {
         // The window reads through the recorder: it goes first.
         delete window_;
+        stopClassroom();
     }
 
     PracticeListener &listener() override { return recorder_; }
@@ -38,11 +43,20 @@ public:
     {
         recorder_.setFolderLeftBehind(std::move(folder));
     }
-    void close() override { recorder_.close(); }
+    void close() override
+    {
+        // What the game being played left is written first; what the sender
+        // has not sent waits on disk for the next start.
+        recorder_.close();
+        stopClassroom();
+    }
     void openWindow(QWidget *mainWindow) override { window(mainWindow).open(); }
     PracticeRecorder &recorder() override { return recorder_; }
 
-    void setPlayer(qint64 playerId) override { recorder_.setPlayer(playerId); }
+    void setPlayer(qint64 playerId, const QString &classroomPlayer) override
+    {
+        recorder_.setPlayer(playerId, classroomPlayer);
+    }
     bool readPlayers(std::vector<PlayerRecord> *players) override { return recorder_.readPlayers(players); }
     bool addPlayer(const QString &name, qint64 *id) override { return recorder_.addPlayer(name, id); }
     bool renamePlayer(qint64 id, const QString &name) override { return recorder_.renamePlayer(id, name); }
@@ -59,7 +73,78 @@ public:
         return status.opening == PracticeStoreStatus::Opening::Ready && !status.writeFailed;
     }
 
+    void startClassroom(const ClassroomConnection &server, std::function<void(int)> waitingChanged) override
+    {
+        if (sender_)
+            return;
+        const QString file = PracticeDatabase::fileIn(folder_());
+        sender_ = std::make_unique<ClassroomSender>(server, file);
+        reader_ = std::make_unique<ClassroomReader>(server, file);
+        if (waitingChanged)
+            QObject::connect(sender_.get(), &ClassroomSender::waitingChanged, &replies_, std::move(waitingChanged));
+        ClassroomSender *sender = sender_.get();
+        recorder_.setPlaneKeptForServer([sender] { sender->planeKept(); });
+        sender_->start();
+    }
+
+    void readClass(ClassRead done) override
+    {
+        if (!reader_) {
+            done(std::nullopt, QString());
+            return;
+        }
+        reader_->readClass([done = std::move(done)](std::optional<std::vector<ClassPlayer>> players, QString problem) {
+            std::optional<std::vector<ClassChild>> children;
+            if (players) {
+                children.emplace();
+                for (const ClassPlayer &each : *players)
+                    children->push_back({each.id, each.name});
+            }
+            done(std::move(children), problem);
+        });
+    }
+
     void readPracticeHistory(qint64 playerId, HistoryRead done) override
+    {
+        const QString child = playerId == recorder_.player() ? recorder_.classroomPlayer() : QString();
+        if (reader_ && !child.isEmpty()) {
+            readClassHistory(playerId, child, std::move(done));
+            return;
+        }
+        readLocalHistory(playerId, std::move(done));
+    }
+
+private:
+    // The server's history; the computer's own when the server cannot be read.
+    void readClassHistory(qint64 playerId, const QString &child, HistoryRead done)
+    {
+        // The recorder writes what it holds first: the planes just played
+        // are then among those waiting.
+        recorder_.waitForWrites();
+        reader_->readHistory(child, [this, playerId, done = std::move(done)](std::optional<PracticeHistory> history,
+                                                                             QString problem) {
+            if (history) {
+                done(std::move(history));
+                return;
+            }
+            readLocalHistory(playerId, [done, problem](std::optional<PracticeHistory> local) {
+                if (local)
+                    local->classroomProblem = problem;
+                done(std::move(local));
+            });
+        });
+    }
+
+    void stopClassroom()
+    {
+        reader_.reset();
+        if (sender_)
+            sender_->stop();
+        sender_.reset();
+    }
+
+public:
+    void readLocalHistory(qint64 playerId, HistoryRead done)
     {
         // Back to this thread through an object that outlives the
         // recorder's thread: a reply still on its way when the record goes
@@ -81,9 +166,12 @@ public:
     }
 
 private:
+    std::function<QString()> folder_;
     // Made before the recorder and so gone after its thread has stopped.
     QObject replies_;
     PracticeRecorder recorder_;
+    std::unique_ptr<ClassroomSender> sender_;
+    std::unique_ptr<ClassroomReader> reader_;
     PracticeRecordWindow *window_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "classroom/ClassroomSettings.h"
 #include "game/PracticeListener.h"
 #include "PlayerRecords.h"
 
@@ -45,7 +46,8 @@ public:
     // record's thread, and is false when the record cannot be read or
     // written. The games started from setPlayer() on are that player's (0:
     // nobody's, as before any player was added).
-    virtual void setPlayer(qint64 playerId) = 0;
+    // In a classroom, classroomPlayer is the child's id on the server.
+    virtual void setPlayer(qint64 playerId, const QString &classroomPlayer = {}) = 0;
     virtual bool readPlayers(std::vector<PlayerRecord> *players) = 0;
     virtual bool addPlayer(const QString &name, qint64 *id) = 0;
     virtual bool renamePlayer(qint64 id, const QString &name) = 0;
@@ -59,12 +61,25 @@ public:
     // written; `done` is called later on the thread that made the record,
     // never after the record is gone, with nothing when the record cannot be
     // read.
+    // In a classroom, a child's history is read from the server, with the
+    // planes still waiting here; the computer's own record stands in when
+    // the server cannot be read, and the history says so.
     using HistoryRead = std::function<void(std::optional<PracticeHistory> history)>;
     virtual void readPracticeHistory(qint64 playerId, HistoryRead done) = 0;
     // Whether the games played now are written to the record, as far as the
     // record knows without waiting: false for a record that could not be
     // opened, is read-only, or failed a write.
     virtual bool keepsGames() = 0;
+
+    // The classroom, with a server named in the system settings: the planes
+    // of the class's children go to it from now on (call before the first
+    // game), and waitingChanged hears, on this thread, how many still wait
+    // on this computer. Without a call nothing of the server is loaded.
+    virtual void startClassroom(const ClassroomConnection &server, std::function<void(int waiting)> waitingChanged) = 0;
+    // The class list, read away from this thread and handed back on it;
+    // nothing, with the line to show, when the server cannot be read.
+    using ClassRead = std::function<void(std::optional<std::vector<ClassChild>> children, QString problem)>;
+    virtual void readClass(ClassRead done) = 0;
 
     // For the tests, which link the library themselves.
     virtual PracticeRecorder &recorder() = 0;

@@ -21,6 +21,7 @@ const QString languageKey = QStringLiteral("settings/language");
 const QString soundKey = QStringLiteral("settings/sound");
 const QString playerKey = QStringLiteral("players/picked");
 const QString playerNameKey = QStringLiteral("players/pickedName");
+const QString classroomPlayerKey = QStringLiteral("players/pickedInClass");
 
 // Far more than the program ever writes.
 constexpr qint64 largestFile = 64 * 1024;
@@ -143,9 +144,19 @@ QString Settings::playerName() const
     return values_.value(playerNameKey);
 }
 
+QString Settings::classroomPlayer() const
+{
+    return values_.value(classroomPlayerKey);
+}
+
 Settings::SaveOutcome Settings::setPlayer(qint64 id, const QString &name)
 {
     return save({{playerKey, QString::number(id)}, {playerNameKey, name}});
+}
+
+Settings::SaveOutcome Settings::setPlayer(qint64 id, const QString &name, const QString &classroomPlayer)
+{
+    return save({{playerKey, QString::number(id)}, {playerNameKey, name}, {classroomPlayerKey, classroomPlayer}});
 }
 
 Settings::SaveOutcome Settings::save(const Values &values)

@@ -53,6 +53,9 @@ public:
     qint64 player() const;
     QString playerName() const;
     SaveOutcome setPlayer(qint64 id, const QString &name);
+    // In a classroom, the child's id on the server (empty: a family's player).
+    QString classroomPlayer() const;
+    SaveOutcome setPlayer(qint64 id, const QString &name, const QString &classroomPlayer);
 
 private:
     using Values = QList<std::pair<QString, QString>>;

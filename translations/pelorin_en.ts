@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>全班最难的题</source>
-        <translation>The class's hardest sums</translation>
+        <translation>The class&apos;s hardest sums</translation>
     </message>
     <message>
         <source>做过</source>
@@ -106,11 +106,11 @@
     <name>pelorin::ClassroomStatus</name>
     <message>
         <source>班级服务器不接受这台电脑的账号或密码，记录先留在这台电脑上。请老师检查设置。</source>
-        <translation>The class server does not accept this computer's account or password; the record stays on this computer for now. Please ask the teacher to check the settings.</translation>
+        <translation>The class server does not accept this computer&apos;s account or password; the record stays on this computer for now. Please ask the teacher to check the settings.</translation>
     </message>
     <message>
         <source>找不到班级服务器，记录先留在这台电脑上。请老师检查服务器的名字。</source>
-        <translation>The class server cannot be found; the record stays on this computer for now. Please ask the teacher to check the server's name.</translation>
+        <translation>The class server cannot be found; the record stays on this computer for now. Please ask the teacher to check the server&apos;s name.</translation>
     </message>
     <message>
         <source>现在连不上班级服务器，记录先留在这台电脑上，连上后再送去。</source>
@@ -122,11 +122,11 @@
     </message>
     <message>
         <source>班级服务器还没有准备好班级记录，记录先留在这台电脑上。</source>
-        <translation>The class server has not been set up for the class's record yet; the record stays on this computer for now.</translation>
+        <translation>The class server has not been set up for the class&apos;s record yet; the record stays on this computer for now.</translation>
     </message>
     <message>
         <source>班级服务器上的数据不是本游戏的，什么也不会写进去，记录先留在这台电脑上。</source>
-        <translation>The data on the class server is not this game's, so nothing is written there; the record stays on this computer for now.</translation>
+        <translation>The data on the class server is not this game&apos;s, so nothing is written there; the record stays on this computer for now.</translation>
     </message>
     <message>
         <source>班级服务器上的记录是旧版本的，需要先升级，记录先留在这台电脑上。</source>
@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>这台电脑的账号在班级服务器上没有需要的权限，记录先留在这台电脑上。</source>
-        <translation>This computer's account lacks the rights it needs on the class server; the record stays on this computer for now.</translation>
+        <translation>This computer&apos;s account lacks the rights it needs on the class server; the record stays on this computer for now.</translation>
     </message>
     <message>
         <source>全班的记录只有老师的账号能看，这台电脑用的是教室的账号。</source>
-        <translation>Only the teacher's account can see the whole class's record; this computer uses the classroom's account.</translation>
+        <translation>Only the teacher&apos;s account can see the whole class&apos;s record; this computer uses the classroom&apos;s account.</translation>
     </message>
     <message>
         <source>班级服务器出了问题，记录先留在这台电脑上。</source>
@@ -408,6 +408,14 @@ Run without options to play. The manual: man 6 pelorin</translation>
     <message>
         <source>练习记录现在打不开，玩家暂时不能修改。</source>
         <translation>The practice record cannot be opened right now, so players cannot be changed for the moment.</translation>
+    </message>
+    <message>
+        <source>班上还没有名字，请老师添加。</source>
+        <translation>The class has no names yet; please ask the teacher to add them.</translation>
+    </message>
+    <message>
+        <source>正在读取班级名单…</source>
+        <translation>Reading the class list…</translation>
     </message>
 </context>
 <context>
@@ -924,6 +932,10 @@ The record of %1 games and %2 planes, in every game, will be deleted for good. T
             <numerusform>This round: %1 right out of %n sums</numerusform>
         </translation>
     </message>
+    <message>
+        <source>这一轮只按这台电脑上的记录出题：%1</source>
+        <translation>This round was made from this computer&apos;s record only: %1</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::PracticeStoreStatus</name>
@@ -994,6 +1006,23 @@ The record of %1 games and %2 planes, in every game, will be deleted for good. T
     <message>
         <source>游戏所在的文件夹不能写入，练习记录改存在 %1。原来的记录还在 %2，这里不显示。</source>
         <translation>The game&apos;s folder cannot be written to, so the practice record is now kept in %1. The old record is still in %2 and is not shown here.</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::RecordWaiting</name>
+    <message numerus="yes">
+        <source>待发送 %n</source>
+        <translation>
+            <numerusform>%n waiting to be sent</numerusform>
+            <numerusform>%n waiting to be sent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n道题的记录还在这台电脑上，等着送到学校的服务器。连上服务器后会自动送去，不会丢失。</source>
+        <translation>
+            <numerusform>The record of %n sum is still on this computer, waiting to go to the school&apos;s server. It is sent by itself once the server can be reached, and nothing is lost.</numerusform>
+            <numerusform>The record of %n sums is still on this computer, waiting to go to the school&apos;s server. It is sent by itself once the server can be reached, and nothing is lost.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

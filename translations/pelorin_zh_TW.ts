@@ -408,6 +408,14 @@
         <source>练习记录现在打不开，玩家暂时不能修改。</source>
         <translation>練習紀錄現在打不開，玩家暫時不能修改。</translation>
     </message>
+    <message>
+        <source>班上还没有名字，请老师添加。</source>
+        <translation>班上還沒有名字，請老師新增。</translation>
+    </message>
+    <message>
+        <source>正在读取班级名单…</source>
+        <translation>正在讀取班級名單…</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::PracticeCharts</name>
@@ -920,6 +928,10 @@
             <numerusform>這一輪答對了 %1 道，一共 %n 道</numerusform>
         </translation>
     </message>
+    <message>
+        <source>这一轮只按这台电脑上的记录出题：%1</source>
+        <translation>這一輪只按這台電腦上的記錄出題：%1</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::PracticeStoreStatus</name>
@@ -990,6 +1002,21 @@
     <message>
         <source>游戏所在的文件夹不能写入，练习记录改存在 %1。原来的记录还在 %2，这里不显示。</source>
         <translation>遊戲所在的資料夾不能寫入，練習紀錄改存在 %1。原來的紀錄還在 %2，這裡不顯示。</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::RecordWaiting</name>
+    <message numerus="yes">
+        <source>待发送 %n</source>
+        <translation>
+            <numerusform>待傳送 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n道题的记录还在这台电脑上，等着送到学校的服务器。连上服务器后会自动送去，不会丢失。</source>
+        <translation>
+            <numerusform>%n道題的記錄還在這台電腦上，等著送到學校的伺服器。連上伺服器後會自動送去，不會遺失。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "assets/Assets.h"
+#include "classroom/ClassroomSettings.h"
 #include "look/GameFonts.h"
 #include "players/PlayersMenu.h"
 #include "playfield/GameScreen.h"
@@ -56,6 +57,9 @@ MainWindow::MainWindow(QWidget *parent)
     view_.factHidden = [this] { practiceRounds_->hideFact(); };
     view_.roundEnded = [this] { practiceRounds_->roundEnded(); };
     createMenu();
+    // Only with a school's server named: a family's game loads nothing of it.
+    if (const auto server = readClassroomConnection())
+        startClassroom(*server);
     load();
     playersMenu_->restore();
     showPlayer();
@@ -417,7 +421,7 @@ void MainWindow::showHighScores(int mode, std::int32_t newScore)
 void MainWindow::showPlayer()
 {
     const auto &player = playersMenu_->current();
-    practiceRecord_.setPlayer(player ? player->id : 0);
+    practiceRecord_.setPlayer(player ? player->id : 0, playersMenu_->classroomPlayer());
     // With no player the title is the game's own, as it always was.
     setWindowTitle(player ? tr("Pelorin - %1").arg(player->name) : QStringLiteral("Pelorin"));
 }

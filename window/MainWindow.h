@@ -29,6 +29,8 @@ class WindowZoom;
 class ZoomFrame;
 class PracticeRecorder;
 class PracticeRecordWindow;
+class RecordWaiting;
+struct ClassroomConnection;
 
 // The main window: the menu, the top bar with the question, the lives and the
 // score, and the playfield with the houses, the plane and the missile. It
@@ -77,6 +79,9 @@ public:
     PracticePanel &practicePanel() { return *practicePanel_; }
     PracticeRecordLoader &practiceRecord() { return practiceRecord_; }
     PlayersMenu &playersMenu() { return *playersMenu_; }
+    // In a classroom: the caption of the record still to be sent; nullptr
+    // in a family.
+    RecordWaiting *recordWaiting() const { return recordWaiting_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -99,6 +104,8 @@ private:
     void gameEnded() override;
     // The player picked: their games, the title, the top ten's name.
     void showPlayer();
+    // With a server named: the class in 玩家, the sender, the caption.
+    void startClassroom(const ClassroomConnection &server);
     // A key while paused resumes and goes no further; so do its repeats.
     bool handleKeyWhilePaused(const QKeyEvent &key);
 
@@ -123,6 +130,7 @@ private:
     QAction *practiceRoundAction_ = nullptr;
     QAction *pauseAction_ = nullptr;
     PauseOverlay *pauseOverlay_ = nullptr;
+    RecordWaiting *recordWaiting_ = nullptr;
     PracticePanel *practicePanel_ = nullptr;
     // Hears the rules before the record does.
     std::unique_ptr<PracticeRoundHost> practiceRounds_;

@@ -60,7 +60,7 @@ PracticeRecord *PracticeRecordLoader::record()
     }
     record_.reset(make(folder_));
     record_->setPaused(paused_);
-    record_->setPlayer(playerId_);
+    record_->setPlayer(playerId_, classroomPlayer_);
     if (folderLeftBehind_)
         record_->setFolderLeftBehind(folderLeftBehind_);
     return record_.get();
@@ -115,11 +115,12 @@ void PracticeRecordLoader::setPaused(bool paused)
         record_->setPaused(paused);
 }
 
-void PracticeRecordLoader::setPlayer(qint64 playerId)
+void PracticeRecordLoader::setPlayer(qint64 playerId, const QString &classroomPlayer)
 {
     playerId_ = playerId;
+    classroomPlayer_ = classroomPlayer;
     if (record_)
-        record_->setPlayer(playerId);
+        record_->setPlayer(playerId, classroomPlayer);
 }
 
 void PracticeRecordLoader::keyPressed(int qtKey, Qt::KeyboardModifiers modifiers, int keyCode)

@@ -43,8 +43,10 @@ public:
     // The games started from now on are this player's (0: nobody's). Kept
     // until the library is loaded and handed over then: picking a player
     // loads nothing.
-    void setPlayer(qint64 playerId);
+    // In a classroom, classroomPlayer is the child's id on the server.
+    void setPlayer(qint64 playerId, const QString &classroomPlayer = {});
     qint64 player() const { return playerId_; }
+    QString classroomPlayer() const { return classroomPlayer_; }
 
     // Loaded now if need be; nullptr without the library.
     PracticeRecord *record();
@@ -57,6 +59,7 @@ private:
     std::function<QString()> folderLeftBehind_;
     bool paused_ = false;
     qint64 playerId_ = 0;
+    QString classroomPlayer_;
     bool closed_ = false;
 };
 

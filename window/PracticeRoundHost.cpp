@@ -114,6 +114,12 @@ void PracticeRoundHost::historyRead(int request, const std::optional<PracticeHis
         startAtRandom();
         return;
     }
+    // Said once, at the round's end: the round was made from this
+    // computer's record only, so it may not know all the child has learned.
+    if (!history->classroomProblem.isEmpty() && !saidClassroom_) {
+        saidClassroom_ = true;
+        classroomNote_ = tr("这一轮只按这台电脑上的记录出题：%1").arg(history->classroomProblem);
+    }
     startPlanned(learnedFrom(*history), practiceSetsOf(*history), record->keepsGames());
 }
 
@@ -177,6 +183,10 @@ void PracticeRoundHost::roundEnded()
         saidCannotRemember_ = true;
         note_ = tr("给家长：练习记录这次用不了（打不开或不能写入），这一轮练的题游戏记不住。"
                    "记录能用时，练难题会照孩子的记录出题。");
+    }
+    if (!classroomNote_.isEmpty()) {
+        note_ = note_.isEmpty() ? classroomNote_ : note_ + QLatin1Char('\n') + classroomNote_;
+        classroomNote_.clear();
     }
     panel_.showRoundEnd(roundEndLines(), note_);
 }

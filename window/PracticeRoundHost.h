@@ -127,6 +127,9 @@ private:
     int rightAnswers_ = 0;
     bool remembers_ = true;
     bool saidCannotRemember_ = false;
+    // In a classroom, the server could not be read for this round's history.
+    bool saidClassroom_ = false;
+    QString classroomNote_;
     QString note_;
 
     QElapsedTimer steady_;

@@ -5,6 +5,7 @@
 // loads a database client library for a server, nor Qt's driver for one,
 // through the first paint and a game played and recorded.
 #include "window/MainWindow.h"
+#include "players/PlayersMenu.h"
 #include "scores/HighScoreWindow.h"
 
 #include "ScratchConfigFolder.h"
@@ -57,6 +58,9 @@ void FamilyGameTest::noServerLoadsNoServerLibrary()
     QTest::qWait(1500);
     QVERIFY(!loaded("libpq"));
     QVERIFY(!loaded("qsqlpsql"));
+    // Nothing of a classroom shows either.
+    QVERIFY(!window.recordWaiting());
+    QVERIFY(!window.playersMenu().inClass());
 }
 
 QTEST_MAIN(FamilyGameTest)

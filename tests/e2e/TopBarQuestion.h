@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace e2e {
+
+// The sum in the top bar of a grab of the client area from its top-left,
+// told by drawing every practice sum as the game draws it and taking the
+// closest, as "7+8=15"; empty when none is shown.
+QString sumShown(const QImage &client);
+// Whether a practice panel (a missed sum, the round's end) covers the
+// playfield in that grab.
+bool practicePanelShown(const QImage &client);
+// The grab the two need.
+inline constexpr int questionGrabWidth = 610;
+inline constexpr int questionGrabHeight = 430;
+
+} // namespace e2e
