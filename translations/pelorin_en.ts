@@ -29,6 +29,25 @@
     </message>
 </context>
 <context>
+    <name>pelorin::ClassList</name>
+    <message>
+        <source>这个文件太大了，不像是一个班的名单。</source>
+        <translation>This file is too large to be a class list.</translation>
+    </message>
+    <message>
+        <source>这个文件不是文字，读不出名字。</source>
+        <translation>This file is not text: no names can be read from it.</translation>
+    </message>
+    <message>
+        <source>这一行没有姓名那一栏。</source>
+        <translation>This line has no name column.</translation>
+    </message>
+    <message>
+        <source>“%1”在名单里已经出现过。</source>
+        <translation>“%1” is already on the list.</translation>
+    </message>
+</context>
+<context>
     <name>pelorin::ClassOverview</name>
     <message>
         <source>姓名</source>
@@ -64,7 +83,7 @@
     </message>
     <message>
         <source>全班最难的题</source>
-        <translation>The class's hardest sums</translation>
+        <translation>The class&apos;s hardest sums</translation>
     </message>
     <message>
         <source>做过</source>
@@ -73,6 +92,235 @@
     <message>
         <source>错过</source>
         <translation>Wrong</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::ClassOverviewPage</name>
+    <message>
+        <source>删除同学</source>
+        <translation>Remove a child</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>导出全班CSV</source>
+        <translation>Export the class as CSV</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>读入名单</source>
+        <translation>Read a class list</translation>
+    </message>
+    <message>
+        <source>名单 (*.csv *.txt);;所有文件 (*)</source>
+        <translation>Class lists (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>每个同学（这个星期；学会的题按四套题）：</source>
+        <translation>Each child (this week; sums learned in each of the four sets):</translation>
+    </message>
+    <message>
+        <source>每个同学</source>
+        <translation>Each child</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>本周练习</source>
+        <translation>Practice this week</translation>
+    </message>
+    <message>
+        <source>本周局数</source>
+        <translation>Games this week</translation>
+    </message>
+    <message>
+        <source>10以内加法</source>
+        <translation>Addition to 10</translation>
+    </message>
+    <message>
+        <source>10以内减法</source>
+        <translation>Subtraction within 10</translation>
+    </message>
+    <message>
+        <source>20以内加法</source>
+        <translation>Addition to 20</translation>
+    </message>
+    <message>
+        <source>20以内减法</source>
+        <translation>Subtraction within 20</translation>
+    </message>
+    <message>
+        <source>最难的题（错/做）</source>
+        <translation>Hardest sums (missed/tried)</translation>
+    </message>
+    <message>
+        <source>全班最难的题（最近四个星期）：</source>
+        <translation>The sums the class finds hardest (last four weeks):</translation>
+    </message>
+    <message>
+        <source>全班最难的题</source>
+        <translation>The sums the class finds hardest</translation>
+    </message>
+    <message>
+        <source>题目</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>错的次数</source>
+        <translation>Missed</translation>
+    </message>
+    <message>
+        <source>做过几次</source>
+        <translation>Tried</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>添加同学…</source>
+        <translation>Add a child…</translation>
+    </message>
+    <message>
+        <source>改名字…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>删除同学…</source>
+        <translation>Remove a child…</translation>
+    </message>
+    <message>
+        <source>从文件读入名单…</source>
+        <translation>Read a class list from a file…</translation>
+    </message>
+    <message>
+        <source>导出全班CSV…</source>
+        <translation>Export the class as CSV…</translation>
+    </message>
+    <message>
+        <source>正在读取全班的记录…</source>
+        <translation>Reading the class&apos;s record…</translation>
+    </message>
+    <message>
+        <source>每个同学（%1起的这个星期；学会的题按四套题）：</source>
+        <translation>Each child (the week from %1; sums learned in each of the four sets):</translation>
+    </message>
+    <message>
+        <source>M月d日</source>
+        <comment>the Monday the week starts</comment>
+        <translation>MMM d</translation>
+    </message>
+    <message>
+        <source>%1（%2/%3）</source>
+        <translation>%1 (%2/%3)</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>请先在表里选一个同学。</source>
+        <translation>Pick a child in the table first.</translation>
+    </message>
+    <message>
+        <source>正在改班级名单…</source>
+        <translation>Changing the class list…</translation>
+    </message>
+    <message>
+        <source>添加同学</source>
+        <translation>Add a child</translation>
+    </message>
+    <message>
+        <source>新同学的名字：</source>
+        <translation>The new child&apos;s name:</translation>
+    </message>
+    <message>
+        <source>“%1”加到班上了。</source>
+        <translation>“%1” is in the class now.</translation>
+    </message>
+    <message>
+        <source>改名字</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>“%1”的新名字：</source>
+        <translation>The new name for “%1”:</translation>
+    </message>
+    <message>
+        <source>“%1”改名为“%2”了。</source>
+        <translation>“%1” is now called “%2”.</translation>
+    </message>
+    <message>
+        <source>要把“%1”从班上删掉吗？
+
+服务器上这个同学的全部练习记录也会一起删掉，不能恢复。各台电脑上自己的记录不受影响。</source>
+        <translation>Remove “%1” from the class?
+
+All of this child&apos;s practice record on the server goes too, and cannot be brought back. The record each computer keeps for itself stays.</translation>
+    </message>
+    <message>
+        <source>“%1”和这个同学在服务器上的记录已经删掉了。</source>
+        <translation>“%1” and their record on the server are removed.</translation>
+    </message>
+    <message>
+        <source>没能删掉“%1”。</source>
+        <translation>Could not remove “%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>从名单加了 %n 个同学。</source>
+        <translation>
+            <numerusform>Added %n child from the list.</numerusform>
+            <numerusform>Added %n children from the list.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>有 %n 行没有加：</source>
+        <translation>
+            <numerusform>%n line was not added:</numerusform>
+            <numerusform>%n lines were not added:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>第%1行“%2”：%3</source>
+        <translation>Line %1 “%2”: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>……还有 %n 行。</source>
+        <translation>
+            <numerusform>…and %n more line.</numerusform>
+            <numerusform>…and %n more lines.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>这个文件太大了，不像是一个班的名单。</source>
+        <translation>This file is too large to be a class list.</translation>
+    </message>
+    <message>
+        <source>读不了这个文件：%1</source>
+        <translation>This file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>全班-%1.csv</source>
+        <translation>class-%1.csv</translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>没有导出：%1 写不进去（%2）。</source>
+        <translation>Not exported: %1 could not be written (%2).</translation>
     </message>
 </context>
 <context>
@@ -106,11 +354,11 @@
     <name>pelorin::ClassroomStatus</name>
     <message>
         <source>班级服务器不接受这台电脑的账号或密码，记录先留在这台电脑上。请老师检查设置。</source>
-        <translation>The class server does not accept this computer's account or password; the record stays on this computer for now. Please ask the teacher to check the settings.</translation>
+        <translation>The class server does not accept this computer&apos;s account or password; the record stays on this computer for now. Please ask the teacher to check the settings.</translation>
     </message>
     <message>
         <source>找不到班级服务器，记录先留在这台电脑上。请老师检查服务器的名字。</source>
-        <translation>The class server cannot be found; the record stays on this computer for now. Please ask the teacher to check the server's name.</translation>
+        <translation>The class server cannot be found; the record stays on this computer for now. Please ask the teacher to check the server&apos;s name.</translation>
     </message>
     <message>
         <source>现在连不上班级服务器，记录先留在这台电脑上，连上后再送去。</source>
@@ -122,11 +370,11 @@
     </message>
     <message>
         <source>班级服务器还没有准备好班级记录，记录先留在这台电脑上。</source>
-        <translation>The class server has not been set up for the class's record yet; the record stays on this computer for now.</translation>
+        <translation>The class server has not been set up for the class&apos;s record yet; the record stays on this computer for now.</translation>
     </message>
     <message>
         <source>班级服务器上的数据不是本游戏的，什么也不会写进去，记录先留在这台电脑上。</source>
-        <translation>The data on the class server is not this game's, so nothing is written there; the record stays on this computer for now.</translation>
+        <translation>The data on the class server is not this game&apos;s, so nothing is written there; the record stays on this computer for now.</translation>
     </message>
     <message>
         <source>班级服务器上的记录是旧版本的，需要先升级，记录先留在这台电脑上。</source>
@@ -138,11 +386,11 @@
     </message>
     <message>
         <source>这台电脑的账号在班级服务器上没有需要的权限，记录先留在这台电脑上。</source>
-        <translation>This computer's account lacks the rights it needs on the class server; the record stays on this computer for now.</translation>
+        <translation>This computer&apos;s account lacks the rights it needs on the class server; the record stays on this computer for now.</translation>
     </message>
     <message>
         <source>全班的记录只有老师的账号能看，这台电脑用的是教室的账号。</source>
-        <translation>Only the teacher's account can see the whole class's record; this computer uses the classroom's account.</translation>
+        <translation>Only the teacher&apos;s account can see the whole class&apos;s record; this computer uses the classroom&apos;s account.</translation>
     </message>
     <message>
         <source>班级服务器出了问题，记录先留在这台电脑上。</source>
@@ -865,6 +1113,10 @@ The record of %1 games and %2 planes, in every game, will be deleted for good. T
     <message>
         <source>掌握情况</source>
         <translation>Sums Known</translation>
+    </message>
+    <message>
+        <source>全班</source>
+        <translation>Class</translation>
     </message>
 </context>
 <context>
