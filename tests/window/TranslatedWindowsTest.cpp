@@ -357,6 +357,7 @@ void TranslatedWindowsTest::nothingIsCutOff()
     check(&record, QStringLiteral("record at its smallest"));
     record.pages()->setCurrentWidget(record.classPage());
     check(&record, QStringLiteral("record's class page at its smallest"));
+    keepScreenshot(&record, QStringLiteral("record-class-smallest-") + name);
 
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
