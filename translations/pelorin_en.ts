@@ -146,19 +146,19 @@
     </message>
     <message>
         <source>10以内加法</source>
-        <translation>Addition to 10</translation>
+        <translation>Adding within 10</translation>
     </message>
     <message>
         <source>10以内减法</source>
-        <translation>Subtraction within 10</translation>
+        <translation>Taking away within 10</translation>
     </message>
     <message>
         <source>20以内加法</source>
-        <translation>Addition to 20</translation>
+        <translation>Adding within 20</translation>
     </message>
     <message>
         <source>20以内减法</source>
-        <translation>Subtraction within 20</translation>
+        <translation>Taking away within 20</translation>
     </message>
     <message>
         <source>最难的题（错/做）</source>
