@@ -114,6 +114,7 @@ const ClassroomStatus &ClassroomDatabase::open()
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
     if (!database.isValid()) {
         status_ = {ClassroomStatus::State::Failed, QStringLiteral("the QPSQL driver is not installed")};
+        database = QSqlDatabase();
         close();
         return status_;
     }
@@ -128,14 +129,18 @@ const ClassroomStatus &ClassroomDatabase::open()
         status_ = {classify(error), error.text()};
         if (status_.state == ClassroomStatus::State::Failed)
             status_.state = ClassroomStatus::State::Unreachable;
+        // Let go of the handle first: a connection still held is not removed.
+        database = QSqlDatabase();
         close();
         return status_;
     }
     QString detail;
     const ClassroomStatus::State state = checkSchema(&detail);
     status_ = {state, detail};
-    if (state != ClassroomStatus::State::Ready)
+    if (state != ClassroomStatus::State::Ready) {
+        database = QSqlDatabase();
         close();
+    }
     return status_;
 }
 

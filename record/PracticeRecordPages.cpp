@@ -5,6 +5,7 @@
 // sums; and the window's words, set again when the language changes.
 #include "PracticeRecordWindow.h"
 
+#include "ClassOverviewPage.h"
 #include "PracticeModes.h"
 
 #include <QApplication>
@@ -111,6 +112,8 @@ void PracticeRecordWindow::retranslate()
     pages_->setTabText(1, tr("每天练习"));
     pages_->setTabText(2, tr("最难的题"));
     pages_->setTabText(3, tr("掌握情况"));
+    if (classPage_)
+        pages_->setTabText(pages_->indexOf(classPage_), tr("全班"));
     scoreView_->setAccessibleName(tr("得分"));
     rightShareView_->setAccessibleName(tr("答对比例"));
     dailyView_->setAccessibleName(tr("每天练习"));

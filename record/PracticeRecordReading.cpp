@@ -6,6 +6,7 @@
 // so a page not looked at costs nothing.
 #include "PracticeRecordWindow.h"
 
+#include "ClassOverviewPage.h"
 #include "PracticeCharts.h"
 #include "PracticeMasteryPage.h"
 #include "PracticePlayerChooser.h"
@@ -43,6 +44,11 @@ void PracticeRecordWindow::refresh()
 
 void PracticeRecordWindow::readShownPage()
 {
+    // The class is the server's, not the record's.
+    if (classPage_ && pages_->currentWidget() == classPage_) {
+        classPage_->readIfNotYet();
+        return;
+    }
     if (!playersKnown_)
         return;
     if (pages_->currentWidget() == masteryPage_) {

@@ -3,12 +3,14 @@
 
 #include "PracticeRecordWindow.h"
 
+#include "ClassOverviewPage.h"
 #include "PracticeCharts.h"
 #include "PracticeMasteryPage.h"
 #include "PracticePlayerChooser.h"
 #include "PracticeModes.h"
 #include "game/Modes.h"
 #include "PracticeRecorder.h"
+#include "classroom/ClassroomSettings.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -120,6 +122,13 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     pages_->addTab(makeHardestPage(), QString());
     masteryPage_ = new PracticeMasteryPage(recorder_);
     pages_->addTab(masteryPage_, QString());
+    // The teacher's page, where the system names the school's server; the
+    // settings are a small file, and the server is reached only when the
+    // page is first shown.
+    if (const std::optional<ClassroomConnection> classroom = readClassroomConnection()) {
+        classPage_ = new ClassOverviewPage(*classroom);
+        pages_->addTab(classPage_, QString());
+    }
     layout->addWidget(pages_, 1);
 
     auto *bottom = new QHBoxLayout;
@@ -205,6 +214,8 @@ void PracticeRecordWindow::open()
     showInFront();
     playersKnown_ = false;
     totals_->setText(tr("正在读取练习记录…"));
+    if (classPage_)
+        classPage_->forget();
     pages_->setCurrentIndex(0);
     gamesTable_->setFocus(Qt::OtherFocusReason);
     refreshPlayers();

@@ -22,6 +22,7 @@ class QTableWidget;
 
 namespace pelorin {
 
+class ClassOverviewPage;
 class PracticeMasteryPage;
 class PracticePlayerChooser;
 class PracticeRecorder;
@@ -75,6 +76,8 @@ public:
     const PracticeSummary &summary() const { return summary_; }
     PracticePlayerChooser *playerChooser() const { return playerChooser_; }
     PracticeMasteryPage *masteryPage() const { return masteryPage_; }
+    // The page "全班", there only when the system names a classroom server.
+    ClassOverviewPage *classPage() const { return classPage_; }
     // The rows of the games table picked (all when none is), tab-separated
     // under the header, as Ctrl+C copies them.
     QString copiedRows() const;
@@ -130,6 +133,7 @@ private:
     QComboBox *modeChooser_ = nullptr;
     PracticePlayerChooser *playerChooser_ = nullptr;
     PracticeMasteryPage *masteryPage_ = nullptr;
+    ClassOverviewPage *classPage_ = nullptr;
     QLabel *totals_ = nullptr;
     QLabel *statusLine_ = nullptr;
     QTabWidget *pages_ = nullptr;

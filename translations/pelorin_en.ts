@@ -29,6 +29,25 @@
     </message>
 </context>
 <context>
+    <name>pelorin::ClassList</name>
+    <message>
+        <source>这个文件太大了，不像是一个班的名单。</source>
+        <translation>This file is too large to be a class list.</translation>
+    </message>
+    <message>
+        <source>这个文件不是文字，读不出名字。</source>
+        <translation>This file is not text: no names can be read from it.</translation>
+    </message>
+    <message>
+        <source>这一行没有姓名那一栏。</source>
+        <translation>This line has no name column.</translation>
+    </message>
+    <message>
+        <source>“%1”在名单里已经出现过。</source>
+        <translation>“%1” is already on the list.</translation>
+    </message>
+</context>
+<context>
     <name>pelorin::ClassOverview</name>
     <message>
         <source>姓名</source>
@@ -73,6 +92,235 @@
     <message>
         <source>错过</source>
         <translation>Wrong</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::ClassOverviewPage</name>
+    <message>
+        <source>删除同学</source>
+        <translation>Remove a child</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>导出全班CSV</source>
+        <translation>Export the class as CSV</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>读入名单</source>
+        <translation>Read a class list</translation>
+    </message>
+    <message>
+        <source>名单 (*.csv *.txt);;所有文件 (*)</source>
+        <translation>Class lists (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>每个同学（这个星期；学会的题按四套题）：</source>
+        <translation>Each child (this week; sums learned in each of the four sets):</translation>
+    </message>
+    <message>
+        <source>每个同学</source>
+        <translation>Each child</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>本周练习</source>
+        <translation>Practice this week</translation>
+    </message>
+    <message>
+        <source>本周局数</source>
+        <translation>Games this week</translation>
+    </message>
+    <message>
+        <source>10以内加法</source>
+        <translation>Adding within 10</translation>
+    </message>
+    <message>
+        <source>10以内减法</source>
+        <translation>Taking away within 10</translation>
+    </message>
+    <message>
+        <source>20以内加法</source>
+        <translation>Adding within 20</translation>
+    </message>
+    <message>
+        <source>20以内减法</source>
+        <translation>Taking away within 20</translation>
+    </message>
+    <message>
+        <source>最难的题（错/做）</source>
+        <translation>Hardest sums (missed/tried)</translation>
+    </message>
+    <message>
+        <source>全班最难的题（最近四个星期）：</source>
+        <translation>The sums the class finds hardest (last four weeks):</translation>
+    </message>
+    <message>
+        <source>全班最难的题</source>
+        <translation>The sums the class finds hardest</translation>
+    </message>
+    <message>
+        <source>题目</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>错的次数</source>
+        <translation>Missed</translation>
+    </message>
+    <message>
+        <source>做过几次</source>
+        <translation>Tried</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>添加同学…</source>
+        <translation>Add a child…</translation>
+    </message>
+    <message>
+        <source>改名字…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>删除同学…</source>
+        <translation>Remove a child…</translation>
+    </message>
+    <message>
+        <source>从文件读入名单…</source>
+        <translation>Read a class list from a file…</translation>
+    </message>
+    <message>
+        <source>导出全班CSV…</source>
+        <translation>Export the class as CSV…</translation>
+    </message>
+    <message>
+        <source>正在读取全班的记录…</source>
+        <translation>Reading the class&apos;s record…</translation>
+    </message>
+    <message>
+        <source>每个同学（%1起的这个星期；学会的题按四套题）：</source>
+        <translation>Each child (the week from %1; sums learned in each of the four sets):</translation>
+    </message>
+    <message>
+        <source>M月d日</source>
+        <comment>the Monday the week starts</comment>
+        <translation>MMM d</translation>
+    </message>
+    <message>
+        <source>%1（%2/%3）</source>
+        <translation>%1 (%2/%3)</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>请先在表里选一个同学。</source>
+        <translation>Pick a child in the table first.</translation>
+    </message>
+    <message>
+        <source>正在改班级名单…</source>
+        <translation>Changing the class list…</translation>
+    </message>
+    <message>
+        <source>添加同学</source>
+        <translation>Add a child</translation>
+    </message>
+    <message>
+        <source>新同学的名字：</source>
+        <translation>The new child&apos;s name:</translation>
+    </message>
+    <message>
+        <source>“%1”加到班上了。</source>
+        <translation>“%1” is in the class now.</translation>
+    </message>
+    <message>
+        <source>改名字</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>“%1”的新名字：</source>
+        <translation>The new name for “%1”:</translation>
+    </message>
+    <message>
+        <source>“%1”改名为“%2”了。</source>
+        <translation>“%1” is now called “%2”.</translation>
+    </message>
+    <message>
+        <source>要把“%1”从班上删掉吗？
+
+服务器上这个同学的全部练习记录也会一起删掉，不能恢复。各台电脑上自己的记录不受影响。</source>
+        <translation>Remove “%1” from the class?
+
+All of this child&apos;s practice record on the server goes too, and cannot be brought back. The record each computer keeps for itself stays.</translation>
+    </message>
+    <message>
+        <source>“%1”和这个同学在服务器上的记录已经删掉了。</source>
+        <translation>“%1” and their record on the server are removed.</translation>
+    </message>
+    <message>
+        <source>没能删掉“%1”。</source>
+        <translation>Could not remove “%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>从名单加了 %n 个同学。</source>
+        <translation>
+            <numerusform>Added %n child from the list.</numerusform>
+            <numerusform>Added %n children from the list.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>有 %n 行没有加：</source>
+        <translation>
+            <numerusform>%n line was not added:</numerusform>
+            <numerusform>%n lines were not added:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>第%1行“%2”：%3</source>
+        <translation>Line %1 “%2”: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>……还有 %n 行。</source>
+        <translation>
+            <numerusform>…and %n more line.</numerusform>
+            <numerusform>…and %n more lines.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>这个文件太大了，不像是一个班的名单。</source>
+        <translation>This file is too large to be a class list.</translation>
+    </message>
+    <message>
+        <source>读不了这个文件：%1</source>
+        <translation>This file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>全班-%1.csv</source>
+        <translation>class-%1.csv</translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>没有导出：%1 写不进去（%2）。</source>
+        <translation>Not exported: %1 could not be written (%2).</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1129,10 @@ The record of %1 games and %2 planes, in every game, will be deleted for good. T
     <message>
         <source>掌握情况</source>
         <translation>Sums Known</translation>
+    </message>
+    <message>
+        <source>全班</source>
+        <translation>Class</translation>
     </message>
 </context>
 <context>

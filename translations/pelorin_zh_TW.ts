@@ -29,6 +29,25 @@
     </message>
 </context>
 <context>
+    <name>pelorin::ClassList</name>
+    <message>
+        <source>这个文件太大了，不像是一个班的名单。</source>
+        <translation>這個檔案太大了，不像是一個班的名單。</translation>
+    </message>
+    <message>
+        <source>这个文件不是文字，读不出名字。</source>
+        <translation>這個檔案不是文字，讀不出名字。</translation>
+    </message>
+    <message>
+        <source>这一行没有姓名那一栏。</source>
+        <translation>這一行沒有姓名那一欄。</translation>
+    </message>
+    <message>
+        <source>“%1”在名单里已经出现过。</source>
+        <translation>「%1」在名單裡已經出現過。</translation>
+    </message>
+</context>
+<context>
     <name>pelorin::ClassOverview</name>
     <message>
         <source>姓名</source>
@@ -73,6 +92,232 @@
     <message>
         <source>错过</source>
         <translation>錯過</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::ClassOverviewPage</name>
+    <message>
+        <source>删除同学</source>
+        <translation>刪除同學</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>导出全班CSV</source>
+        <translation>匯出全班CSV</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV 檔案 (*.csv)</translation>
+    </message>
+    <message>
+        <source>读入名单</source>
+        <translation>讀入名單</translation>
+    </message>
+    <message>
+        <source>名单 (*.csv *.txt);;所有文件 (*)</source>
+        <translation>名單 (*.csv *.txt);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>每个同学（这个星期；学会的题按四套题）：</source>
+        <translation>每位同學（這個星期；學會的題按四套題）：</translation>
+    </message>
+    <message>
+        <source>每个同学</source>
+        <translation>每位同學</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>本周练习</source>
+        <translation>本週練習</translation>
+    </message>
+    <message>
+        <source>本周局数</source>
+        <translation>本週局數</translation>
+    </message>
+    <message>
+        <source>10以内加法</source>
+        <translation>10以內加法</translation>
+    </message>
+    <message>
+        <source>10以内减法</source>
+        <translation>10以內減法</translation>
+    </message>
+    <message>
+        <source>20以内加法</source>
+        <translation>20以內加法</translation>
+    </message>
+    <message>
+        <source>20以内减法</source>
+        <translation>20以內減法</translation>
+    </message>
+    <message>
+        <source>最难的题（错/做）</source>
+        <translation>最難的題（錯/做）</translation>
+    </message>
+    <message>
+        <source>全班最难的题（最近四个星期）：</source>
+        <translation>全班最難的題（最近四個星期）：</translation>
+    </message>
+    <message>
+        <source>全班最难的题</source>
+        <translation>全班最難的題</translation>
+    </message>
+    <message>
+        <source>题目</source>
+        <translation>題目</translation>
+    </message>
+    <message>
+        <source>错的次数</source>
+        <translation>錯的次數</translation>
+    </message>
+    <message>
+        <source>做过几次</source>
+        <translation>做過幾次</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>添加同学…</source>
+        <translation>新增同學…</translation>
+    </message>
+    <message>
+        <source>改名字…</source>
+        <translation>改名字…</translation>
+    </message>
+    <message>
+        <source>删除同学…</source>
+        <translation>刪除同學…</translation>
+    </message>
+    <message>
+        <source>从文件读入名单…</source>
+        <translation>從檔案讀入名單…</translation>
+    </message>
+    <message>
+        <source>导出全班CSV…</source>
+        <translation>匯出全班CSV…</translation>
+    </message>
+    <message>
+        <source>正在读取全班的记录…</source>
+        <translation>正在讀取全班的記錄…</translation>
+    </message>
+    <message>
+        <source>每个同学（%1起的这个星期；学会的题按四套题）：</source>
+        <translation>每位同學（%1起的這個星期；學會的題按四套題）：</translation>
+    </message>
+    <message>
+        <source>M月d日</source>
+        <comment>the Monday the week starts</comment>
+        <translation>M月d日</translation>
+    </message>
+    <message>
+        <source>%1（%2/%3）</source>
+        <translation>%1（%2/%3）</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1分鐘</translation>
+    </message>
+    <message>
+        <source>请先在表里选一个同学。</source>
+        <translation>請先在表裡選一位同學。</translation>
+    </message>
+    <message>
+        <source>正在改班级名单…</source>
+        <translation>正在修改班級名單…</translation>
+    </message>
+    <message>
+        <source>添加同学</source>
+        <translation>新增同學</translation>
+    </message>
+    <message>
+        <source>新同学的名字：</source>
+        <translation>新同學的名字：</translation>
+    </message>
+    <message>
+        <source>“%1”加到班上了。</source>
+        <translation>「%1」已加到班上。</translation>
+    </message>
+    <message>
+        <source>改名字</source>
+        <translation>改名字</translation>
+    </message>
+    <message>
+        <source>“%1”的新名字：</source>
+        <translation>「%1」的新名字：</translation>
+    </message>
+    <message>
+        <source>“%1”改名为“%2”了。</source>
+        <translation>「%1」已改名為「%2」。</translation>
+    </message>
+    <message>
+        <source>要把“%1”从班上删掉吗？
+
+服务器上这个同学的全部练习记录也会一起删掉，不能恢复。各台电脑上自己的记录不受影响。</source>
+        <translation>要把「%1」從班上刪掉嗎？
+
+伺服器上這位同學的全部練習記錄也會一起刪掉，無法復原。各台電腦上自己的記錄不受影響。</translation>
+    </message>
+    <message>
+        <source>“%1”和这个同学在服务器上的记录已经删掉了。</source>
+        <translation>「%1」和這位同學在伺服器上的記錄已經刪掉了。</translation>
+    </message>
+    <message>
+        <source>没能删掉“%1”。</source>
+        <translation>沒能刪掉「%1」。</translation>
+    </message>
+    <message numerus="yes">
+        <source>从名单加了 %n 个同学。</source>
+        <translation>
+            <numerusform>從名單加了 %n 位同學。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>有 %n 行没有加：</source>
+        <translation>
+            <numerusform>有 %n 行沒有加：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>第%1行“%2”：%3</source>
+        <translation>第%1行「%2」：%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>……还有 %n 行。</source>
+        <translation>
+            <numerusform>……還有 %n 行。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>这个文件太大了，不像是一个班的名单。</source>
+        <translation>這個檔案太大了，不像是一個班的名單。</translation>
+    </message>
+    <message>
+        <source>读不了这个文件：%1</source>
+        <translation>讀不了這個檔案：%1</translation>
+    </message>
+    <message>
+        <source>全班-%1.csv</source>
+        <translation>全班-%1.csv</translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>已匯出到 %1</translation>
+    </message>
+    <message>
+        <source>没有导出：%1 写不进去（%2）。</source>
+        <translation>沒有匯出：%1 寫不進去（%2）。</translation>
     </message>
 </context>
 <context>
@@ -880,6 +1125,10 @@
     <message>
         <source>掌握情况</source>
         <translation>掌握情況</translation>
+    </message>
+    <message>
+        <source>全班</source>
+        <translation>全班</translation>
     </message>
 </context>
 <context>

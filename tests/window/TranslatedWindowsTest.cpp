@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 
 #include "help/HowToPlayWindow.h"
+#include "record/ClassOverviewPage.h"
 #include "record/PracticeMasteryPage.h"
 #include "record/PracticeRecordWindow.h"
 #include "scores/HighScoreWindow.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -153,7 +155,19 @@ class TranslatedWindowsTest : public QObject {
     Q_OBJECT
 private slots:
     // The settings go to the game's own file name, in the scratch folder.
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("pelorin")); }
+    // The system names a classroom server that is not there: the record
+    // window has its page "全班", with the line that says so.
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("pelorin"));
+        QDir(system_.path()).mkpath(QStringLiteral("pelorin"));
+        QFile settings(system_.filePath(QStringLiteral("pelorin/pelorin.conf")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[classroom]\nhost=" + system_.filePath(QStringLiteral("no-server")).toUtf8()
+                       + "\ndatabase=pelorin\nuser=teacher\n");
+        settings.close();
+        qputenv("XDG_CONFIG_DIRS", system_.path().toLocal8Bit());
+    }
     void init();
     void cleanup();
     void menusAndOpenWindowsRetranslate();
@@ -167,6 +181,7 @@ private:
 
     ScratchConfigFolder config_;
     QTemporaryDir data_;
+    QTemporaryDir system_;
     MainWindow *window_ = nullptr;
 };
 
@@ -228,6 +243,9 @@ void TranslatedWindowsTest::menusAndOpenWindowsRetranslate()
     QCOMPARE(record.pages()->tabText(2), QStringLiteral("Hardest Sums"));
     QCOMPARE(record.modeChooser()->itemText(1), QStringLiteral("Adding within 10"));
     QCOMPARE(record.pages()->tabText(3), QStringLiteral("Sums Known"));
+    QCOMPARE(record.pages()->tabText(4), QStringLiteral("Class"));
+    QCOMPARE(record.classPage()->findChild<QPushButton *>(QStringLiteral("classExportButton"))->text(),
+             QStringLiteral("Export the class as CSV…"));
     auto *masteryExport = record.pages()->widget(3)->findChild<QPushButton *>(QStringLiteral("masteryExportButton"));
     QVERIFY(masteryExport);
     QCOMPARE(masteryExport->text(), QStringLiteral("Export Sums Known CSV…"));
@@ -323,6 +341,11 @@ void TranslatedWindowsTest::nothingIsCutOff()
         if (auto *mastery = qobject_cast<PracticeMasteryPage *>(record.pages()->widget(page))) {
             QSignalSpy shown(mastery, &PracticeMasteryPage::masteryShown);
             (void)shown.wait(5000);
+        } else if (auto *classPage = qobject_cast<ClassOverviewPage *>(record.pages()->widget(page))) {
+            QSignalSpy shown(classPage, &ClassOverviewPage::overviewShown);
+            (void)shown.wait(10000);
+            if (classPage->statusLine()->isHidden())
+                found << QStringLiteral("record, page %1: no line for the missing server").arg(page);
         } else {
             QTest::qWait(50);
         }
@@ -332,6 +355,9 @@ void TranslatedWindowsTest::nothingIsCutOff()
     keepScreenshot(&record, QStringLiteral("record-") + name);
     record.resize(record.minimumSize());
     check(&record, QStringLiteral("record at its smallest"));
+    record.pages()->setCurrentWidget(record.classPage());
+    check(&record, QStringLiteral("record's class page at its smallest"));
+    keepScreenshot(&record, QStringLiteral("record-class-smallest-") + name);
 
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
