@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class ClassPlayTest : public QObject {
+class TeacherOverviewTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -36,7 +36,7 @@ private:
     QPoint origin;
 };
 
-void ClassPlayTest::initTestCase()
+void TeacherOverviewTest::initTestCase()
 {
     // Never skipped: a server that does not start fails the test.
     QVERIFY2(fixtures::prepareServer(server), qPrintable(server.error()));
@@ -69,7 +69,7 @@ void ClassPlayTest::initTestCase()
     e2e::xdotool({"windowfocus", "--sync", windowId});
 }
 
-void ClassPlayTest::cleanupTestCase()
+void TeacherOverviewTest::cleanupTestCase()
 {
     if (game.state() != QProcess::NotRunning) {
         game.kill();
@@ -77,14 +77,14 @@ void ClassPlayTest::cleanupTestCase()
     }
 }
 
-void ClassPlayTest::openStartMenu()
+void TeacherOverviewTest::openStartMenu()
 {
     const QPoint startMenu = origin - QPoint(-20, 10);
     e2e::xdotool({"mousemove", QString::number(startMenu.x()), QString::number(startMenu.y()), "click", "1"});
     QTRY_VERIFY_WITH_TIMEOUT(!e2e::isTopBarBlue(client(120, 20).pixel(100, 12)), 5000);
 }
 
-int ClassPlayTest::markedMenuTitle() const
+int TeacherOverviewTest::markedMenuTitle() const
 {
     const QImage row = e2e::grab(QRect(origin.x(), origin.y() - 12, 300, 1));
     for (int x = 78; x < row.width(); ++x) {
@@ -95,7 +95,7 @@ int ClassPlayTest::markedMenuTitle() const
     return -1;
 }
 
-void ClassPlayTest::theTeacherSeesTheClass()
+void TeacherOverviewTest::theTeacherSeesTheClass()
 {
     // "记录" › "练习记录": from the open "开始" menu, Right past "视图" to
     // "记录", then the item under its title.
@@ -136,5 +136,5 @@ void ClassPlayTest::theTeacherSeesTheClass()
     QTRY_VERIFY_WITH_TIMEOUT(!e2e::windowShown(QStringLiteral("^练习记录$")), 5000);
 }
 
-QTEST_MAIN(ClassPlayTest)
-#include "ClassPlayTest.moc"
+QTEST_MAIN(TeacherOverviewTest)
+#include "TeacherOverviewTest.moc"
