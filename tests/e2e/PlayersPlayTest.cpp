@@ -38,8 +38,8 @@ private slots:
 private:
     QImage client(int width, int height) const { return e2e::grab(QRect(origin, QSize(width, height))); }
     bool startGame(const QString &title);
-    void openStartMenu();
-    int markedMenuTitle() const;
+    void openStartMenu() { QVERIFY(e2e::openStartMenu(origin)); }
+    int markedMenuTitle() const { return e2e::markedMenuTitle(origin); }
     QString sql(const QString &query) const { return sqlite(recordFile, query); }
 
     QString path;
@@ -77,27 +77,6 @@ bool PlayersPlayTest::startGame(const QString &title)
     origin = e2e::clientOrigin(windowId);
     e2e::xdotool({"windowfocus", "--sync", windowId});
     return !origin.isNull();
-}
-
-void PlayersPlayTest::openStartMenu()
-{
-    const QPoint startMenu = origin - QPoint(-20, 10);
-    e2e::xdotool({"mousemove", QString::number(startMenu.x()), QString::number(startMenu.y()), "click", "1"});
-    // Right of the question, left of the life balls: only the menu is there.
-    QTRY_VERIFY_WITH_TIMEOUT(!e2e::isTopBarBlue(client(120, 20).pixel(100, 12)), 5000);
-}
-
-int PlayersPlayTest::markedMenuTitle() const
-{
-    // A row through the titles; the mark is the style's selection blue.
-    const QImage row = e2e::grab(QRect(origin.x(), origin.y() - 12, 360, 1));
-    // Past "开始" and "视图".
-    for (int x = 78; x < row.width(); ++x) {
-        const QRgb pixel = row.pixel(x, 0);
-        if (qBlue(pixel) > qRed(pixel) + 60)
-            return x;
-    }
-    return -1;
 }
 
 void PlayersPlayTest::aPlayerAddedOwnsTheGame()

@@ -9,29 +9,15 @@
 // keeps the round as a practice round, and a second round is made from it.
 // PELORIN_RECORD_FILE names the record file; PELORIN_PRACTICE_SCREENSHOTS,
 // if set, is a folder for pictures of the sum shown and of the end panel.
-#include "learning/PracticeFacts.h"
-#include "look/GameFonts.h"
+#include "TopBarQuestion.h"
 #include "XDisplay.h"
 
 #include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <QProcess>
 #include <QTest>
 
 namespace {
-
-const QRgb topBarBlue = qRgb(0x00, 0x00, 0xc0);
-const QRect questionBox(8, 8, 57, 17);
-// The playfield starts below the 32-pixel top bar; the panels are centred on
-// it, and this point is inside them, left of their text.
-const QPoint panelPoint(60, 32 + 213 - 30);
-const QRgb panelColour = qRgb(0xff, 0xff, 0xc0);
-
-bool isText(QRgb pixel)
-{
-    return qRed(pixel) > 128 && qBlue(pixel) < 128;
-}
 
 QString sqlite(const QString &file, const QString &query)
 {
@@ -61,7 +47,10 @@ private:
     QString questionShown() const;
     // Waits for a plane in the air, with no panel over the playfield.
     QString planeInTheAir();
-    bool panelShown() const { return client(610, 430).pixel(panelPoint) == panelColour; }
+    bool panelShown() const
+    {
+        return e2e::practicePanelShown(client(e2e::questionGrabWidth, e2e::questionGrabHeight));
+    }
     void screenshot(const QString &name) const;
     void pickPracticeRound();
 
@@ -69,14 +58,12 @@ private:
     QString windowId;
     QPoint origin;
     QString recordFile;
-    std::vector<pelorin::learning::Fact> facts;
 };
 
 void PracticeRoundTest::initTestCase()
 {
     recordFile = qEnvironmentVariable("PELORIN_RECORD_FILE");
     QVERIFY2(!recordFile.isEmpty(), "run through play-record");
-    facts = pelorin::learning::PracticeFacts::game().all();
     QString failure;
     windowId = game.start(&failure);
     QVERIFY2(!windowId.isEmpty(), qPrintable(failure));
@@ -87,33 +74,7 @@ void PracticeRoundTest::initTestCase()
 
 QString PracticeRoundTest::questionShown() const
 {
-    const QImage screen = client(questionBox.right() + 1, questionBox.bottom() + 1).copy(questionBox);
-    int textPixels = 0;
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x)
-            textPixels += isText(screen.pixel(x, y)) ? 1 : 0;
-    if (textPixels < 10)
-        return {};
-    QString best;
-    int bestDifference = INT_MAX;
-    for (const auto &fact : facts) {
-        QImage drawn(questionBox.size(), QImage::Format_RGB32);
-        drawn.fill(topBarBlue);
-        QPainter painter(&drawn);
-        painter.setFont(pelorin::GameFonts::topBarFont());
-        painter.setPen(QColor(0xff, 0xff, 0x00));
-        painter.drawText(drawn.rect(), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(fact.question));
-        painter.end();
-        int difference = 0;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x)
-                difference += isText(drawn.pixel(x, y)) != isText(screen.pixel(x, y)) ? 1 : 0;
-        if (difference < bestDifference) {
-            bestDifference = difference;
-            best = QString::fromStdString(fact.question + "=" + fact.answer);
-        }
-    }
-    return best;
+    return e2e::sumShown(client(e2e::questionGrabWidth, e2e::questionGrabHeight));
 }
 
 QString PracticeRoundTest::planeInTheAir()

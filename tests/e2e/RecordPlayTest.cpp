@@ -57,11 +57,8 @@ private:
     // The question in the top bar, told by drawing each question of the mode
     // as the game draws it and taking the closest; empty when none is shown.
     QString questionShown() const;
-    // A click on "开始", and the wait until its menu covers the top bar.
-    void openStartMenu();
-    // Where the menu bar marks the open menu's title, from the client's left
-    // edge; -1 while none is marked.
-    int markedMenuTitle() const;
+    void openStartMenu() { QVERIFY(e2e::openStartMenu(origin)); }
+    int markedMenuTitle() const { return e2e::markedMenuTitle(origin); }
     QString sql(const QString &query) const;
 
     QProcess game;
@@ -125,27 +122,6 @@ QString RecordPlayTest::questionShown() const
         }
     }
     return best;
-}
-
-void RecordPlayTest::openStartMenu()
-{
-    const QPoint startMenu = origin - QPoint(-20, 10);
-    e2e::xdotool({"mousemove", QString::number(startMenu.x()), QString::number(startMenu.y()), "click", "1"});
-    // Right of the question, left of the life balls: only the menu is there.
-    QTRY_VERIFY_WITH_TIMEOUT(!e2e::isTopBarBlue(client(120, 20).pixel(100, 12)), 5000);
-}
-
-int RecordPlayTest::markedMenuTitle() const
-{
-    // A row through the titles; the mark is the style's selection blue.
-    const QImage row = e2e::grab(QRect(origin.x(), origin.y() - 12, 300, 1));
-    // Past "开始" and "视图".
-    for (int x = 78; x < row.width(); ++x) {
-        const QRgb pixel = row.pixel(x, 0);
-        if (qBlue(pixel) > qRed(pixel) + 60)
-            return x;
-    }
-    return -1;
 }
 
 QString RecordPlayTest::sql(const QString &query) const

@@ -26,8 +26,8 @@ private slots:
 
 private:
     QImage client(int width, int height) const { return e2e::grab(QRect(origin, QSize(width, height))); }
-    void openStartMenu();
-    int markedMenuTitle() const;
+    void openStartMenu() { QVERIFY(e2e::openStartMenu(origin)); }
+    int markedMenuTitle() const { return e2e::markedMenuTitle(origin); }
 
     PostgresServer server;
     QTemporaryDir settings;
@@ -75,24 +75,6 @@ void TeacherOverviewTest::cleanupTestCase()
         game.kill();
         game.waitForFinished(3000);
     }
-}
-
-void TeacherOverviewTest::openStartMenu()
-{
-    const QPoint startMenu = origin - QPoint(-20, 10);
-    e2e::xdotool({"mousemove", QString::number(startMenu.x()), QString::number(startMenu.y()), "click", "1"});
-    QTRY_VERIFY_WITH_TIMEOUT(!e2e::isTopBarBlue(client(120, 20).pixel(100, 12)), 5000);
-}
-
-int TeacherOverviewTest::markedMenuTitle() const
-{
-    const QImage row = e2e::grab(QRect(origin.x(), origin.y() - 12, 300, 1));
-    for (int x = 78; x < row.width(); ++x) {
-        const QRgb pixel = row.pixel(x, 0);
-        if (qBlue(pixel) > qRed(pixel) + 60)
-            return x;
-    }
-    return -1;
 }
 
 void TeacherOverviewTest::theTeacherSeesTheClass()

@@ -154,4 +154,25 @@ QString Game::start(QString *failure)
     return window;
 }
 
+bool openStartMenu(QPoint origin)
+{
+    const QPoint startMenu = origin - QPoint(-20, 10);
+    xdotool({"mousemove", QString::number(startMenu.x()), QString::number(startMenu.y()), "click", "1"});
+    // Right of the question, left of the life balls: only the menu is there.
+    return QTest::qWaitFor([&] { return !isTopBarBlue(grab(QRect(origin, QSize(120, 20))).pixel(100, 12)); }, 5000);
+}
+
+int markedMenuTitle(QPoint origin)
+{
+    // A row through the titles; the mark is the style's selection blue.
+    const QImage row = grab(QRect(origin.x(), origin.y() - 12, 360, 1));
+    // Past "开始" and "视图".
+    for (int x = 78; x < row.width(); ++x) {
+        const QRgb pixel = row.pixel(x, 0);
+        if (qBlue(pixel) > qRed(pixel) + 60)
+            return x;
+    }
+    return -1;
+}
+
 } // namespace e2e

@@ -33,6 +33,13 @@ QPoint clientOrigin(const QString &mainWindow);
 
 bool isTopBarBlue(QRgb pixel);
 
+// A click on the menu "开始" of the window whose client area starts at
+// origin, and the wait until its menu covers the top bar; false if it never did.
+bool openStartMenu(QPoint origin);
+// Where the menu bar marks the open menu's title, from the client's left
+// edge; -1 while none is marked.
+int markedMenuTitle(QPoint origin);
+
 // What the game's client area shows (as grabbed, at the window's zoom): a
 // life ball in its square, the question in yellow in the top bar.
 bool lifeBallShown(const QImage &client, int ball, int zoom = 1);
