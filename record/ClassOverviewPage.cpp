@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ClassOverviewPage.h"
+#include "RecordStatusLine.h"
 
 #include "classroom/ClassListFile.h"
 #include "classroom/ClassroomServerThread.h"
@@ -30,8 +31,6 @@
 namespace pelorin {
 
 namespace {
-
-const QColor red{0xff, 0x00, 0x00};
 
 QTableWidget *makeTable(int columns, const QString &objectName)
 {
@@ -81,14 +80,7 @@ ClassOverviewPage::ClassOverviewPage(ClassroomConnection connection, QWidget *pa
     setObjectName(QStringLiteral("classOverviewPage"));
     auto *layout = new QVBoxLayout(this);
 
-    statusLine_ = new QLabel;
-    statusLine_->setObjectName(QStringLiteral("classStatusLine"));
-    statusLine_->setTextFormat(Qt::PlainText);
-    statusLine_->setWordWrap(true);
-    QPalette redText = statusLine_->palette();
-    redText.setColor(QPalette::WindowText, red);
-    statusLine_->setPalette(redText);
-    statusLine_->hide();
+    statusLine_ = makeRecordStatusLine(QStringLiteral("classStatusLine"));
     layout->addWidget(statusLine_);
 
     auto *splitter = new QSplitter(Qt::Vertical);

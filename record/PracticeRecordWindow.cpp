@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "PracticeRecordWindow.h"
+#include "RecordStatusLine.h"
 
 #include "ClassOverviewPage.h"
 #include "PracticeCharts.h"
@@ -40,7 +41,6 @@ namespace pelorin {
 namespace {
 
 const QColor background{0xff, 0xff, 0xc0};
-const QColor red{0xff, 0x00, 0x00};
 
 QString duration(qint64 ms)
 {
@@ -106,14 +106,7 @@ PracticeRecordWindow::PracticeRecordWindow(QWidget *mainWindow, PracticeRecorder
     top->addWidget(totals_);
     layout->addLayout(top);
 
-    statusLine_ = new QLabel;
-    statusLine_->setObjectName(QStringLiteral("statusLine"));
-    statusLine_->setTextFormat(Qt::PlainText);
-    statusLine_->setWordWrap(true);
-    QPalette redText = statusLine_->palette();
-    redText.setColor(QPalette::WindowText, red);
-    statusLine_->setPalette(redText);
-    statusLine_->hide();
+    statusLine_ = makeRecordStatusLine(QStringLiteral("statusLine"));
     layout->addWidget(statusLine_);
 
     pages_ = new QTabWidget;
