@@ -20,7 +20,7 @@ namespace {
 
 constexpr int usageError = 2;
 
-struct Text {
+struct CommandLineText {
     Q_DECLARE_TR_FUNCTIONS(pelorin::CommandLine)
 };
 
@@ -45,11 +45,11 @@ void print(std::FILE *stream, const QString &text)
 struct GameCommandLine {
     GameCommandLine()
         : translations(terminalLanguage()),
-          help({QStringLiteral("h"), QStringLiteral("help")}, Text::tr("显示本帮助，然后退出。")),
-          version({QStringLiteral("v"), QStringLiteral("version")}, Text::tr("显示版本号，然后退出。"))
+          help({QStringLiteral("h"), QStringLiteral("help")}, CommandLineText::tr("显示本帮助，然后退出。")),
+          version({QStringLiteral("v"), QStringLiteral("version")}, CommandLineText::tr("显示版本号，然后退出。"))
     {
         parser.setApplicationDescription(
-            Text::tr("Pelorin 口算打飞机：给小朋友练口算的游戏。飞机带着算式飞过十二座房子，\n"
+            CommandLineText::tr("Pelorin 口算打飞机：给小朋友练口算的游戏。飞机带着算式飞过十二座房子，\n"
                                  "打出得数就能把飞机打下来。不带选项运行就开始游戏。说明书：man 6 pelorin"));
         // Qt's own options are single words after one dash (-reverse, -style):
         // read as letters, -reverse would contain -v.
@@ -118,11 +118,11 @@ std::optional<int> reportUsageError(GameCommandLine &commandLine, const QStringL
     if (!commandLine.parser.parse(arguments))
         error = commandLine.parser.errorText();
     else if (const QStringList extra = commandLine.parser.positionalArguments(); !extra.isEmpty())
-        error = Text::tr("多余的参数“%1”。").arg(extra.constFirst());
+        error = CommandLineText::tr("多余的参数“%1”。").arg(extra.constFirst());
     if (error.isEmpty())
         return std::nullopt;
     print(stderr,
-          QStringLiteral("pelorin: %1\n%2\n").arg(error, Text::tr("“pelorin --help”列出可用的选项。")));
+          QStringLiteral("pelorin: %1\n%2\n").arg(error, CommandLineText::tr("“pelorin --help”列出可用的选项。")));
     return usageError;
 }
 

@@ -14,7 +14,7 @@ namespace pelorin {
 
 namespace {
 
-struct Text {
+struct ClassListText {
     Q_DECLARE_TR_FUNCTIONS(pelorin::ClassList)
 };
 
@@ -73,11 +73,11 @@ ClassList readClassList(const QByteArray &bytes)
     ClassList list;
     QString text;
     if (bytes.size() > maxClassListBytes) {
-        list.unreadable = Text::tr("这个文件太大了，不像是一个班的名单。");
+        list.unreadable = ClassListText::tr("这个文件太大了，不像是一个班的名单。");
         return list;
     }
     if (!decode(bytes, &text) || text.contains(QChar(0))) {
-        list.unreadable = Text::tr("这个文件不是文字，读不出名字。");
+        list.unreadable = ClassListText::tr("这个文件不是文字，读不出名字。");
         return list;
     }
     if (text.startsWith(QChar(0xFEFF)))
@@ -120,7 +120,7 @@ ClassList readClassList(const QByteArray &bytes)
         if (column >= 0) {
             const QStringList fields = fieldsOf(line, separator);
             if (column >= fields.size()) {
-                list.problems.push_back({number, line, Text::tr("这一行没有姓名那一栏。")});
+                list.problems.push_back({number, line, ClassListText::tr("这一行没有姓名那一栏。")});
                 continue;
             }
             name = fields[column];
@@ -131,7 +131,7 @@ ClassList readClassList(const QByteArray &bytes)
             continue;
         }
         if (seen.contains(name)) {
-            list.problems.push_back({number, line, Text::tr("“%1”在名单里已经出现过。").arg(name)});
+            list.problems.push_back({number, line, ClassListText::tr("“%1”在名单里已经出现过。").arg(name)});
             continue;
         }
         seen.insert(name);

@@ -16,7 +16,7 @@ namespace pelorin {
 
 namespace {
 
-struct Text {
+struct OverviewText {
     Q_DECLARE_TR_FUNCTIONS(pelorin::ClassOverview)
 };
 
@@ -75,8 +75,8 @@ void keepHardest(std::vector<HardSum> *sums, int count)
 bool writeClassOverviewCsv(const ClassOverview &overview, const QString &file, QString *error)
 {
     QByteArray text("\xEF\xBB\xBF");
-    text += csvLine({Text::tr("姓名"), Text::tr("本周练习(分钟)"), Text::tr("本周局数"), Text::tr("10以内加法已熟练"), Text::tr("10以内减法已熟练"),
-                     Text::tr("20以内加法已熟练"), Text::tr("20以内减法已熟练"), Text::tr("最难的题(错/做)")});
+    text += csvLine({OverviewText::tr("姓名"), OverviewText::tr("本周练习(分钟)"), OverviewText::tr("本周局数"), OverviewText::tr("10以内加法已熟练"), OverviewText::tr("10以内减法已熟练"),
+                     OverviewText::tr("20以内加法已熟练"), OverviewText::tr("20以内减法已熟练"), OverviewText::tr("最难的题(错/做)")});
     for (const ChildOverview &child : overview.children) {
         QStringList fields{plainField(child.name), QString::number((child.msThisWeek + 30'000) / 60'000),
                            QString::number(child.gamesThisWeek)};
@@ -86,7 +86,7 @@ bool writeClassOverviewCsv(const ClassOverview &overview, const QString &file, Q
         text += csvLine(fields);
     }
     text += csvLine({});
-    text += csvLine({Text::tr("全班最难的题"), Text::tr("做过"), Text::tr("错过")});
+    text += csvLine({OverviewText::tr("全班最难的题"), OverviewText::tr("做过"), OverviewText::tr("错过")});
     for (const HardSum &sum : overview.classHardest)
         text += csvLine({sum.question + QLatin1Char('='), QString::number(sum.tries), QString::number(sum.misses)});
 

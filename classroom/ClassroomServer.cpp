@@ -16,7 +16,7 @@ namespace pelorin {
 
 namespace {
 
-struct Text {
+struct ServerText {
     Q_DECLARE_TR_FUNCTIONS(pelorin::ClassroomServer)
 };
 
@@ -165,21 +165,21 @@ bool ClassroomServer::teacher()
 QString ClassroomServer::nameProblem(const QString &name)
 {
     if (name.trimmed().isEmpty())
-        return Text::tr("名字不能是空的。");
+        return ServerText::tr("名字不能是空的。");
     if (hasControlCharacter(name))
-        return Text::tr("名字里有不能用的字符。");
+        return ServerText::tr("名字里有不能用的字符。");
     if (name.toUcs4().size() > maxNameLength)
-        return Text::tr("名字最多 20 个字。");
+        return ServerText::tr("名字最多 20 个字。");
     return {};
 }
 
 QString ClassroomServer::nameRefused(const QString &name, bool added)
 {
     if (database_.ready() && database_.lastFailure().detail.contains(QLatin1String("players_name_key")))
-        return Text::tr("班上已经有叫“%1”的同学了。").arg(name);
+        return ServerText::tr("班上已经有叫“%1”的同学了。").arg(name);
     if (!database_.ready())
         return describe(database_.status());
-    return added ? Text::tr("没能把这个名字加到班上。") : Text::tr("没能改这个名字。");
+    return added ? ServerText::tr("没能把这个名字加到班上。") : ServerText::tr("没能改这个名字。");
 }
 
 std::optional<QString> ClassroomServer::addPlayer(const QString &name, QString *problem)

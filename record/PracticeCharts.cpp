@@ -24,7 +24,7 @@ namespace pelorin::PracticeCharts {
 
 namespace {
 
-struct Text {
+struct ChartsText {
     Q_DECLARE_TR_FUNCTIONS(pelorin::PracticeCharts)
 };
 
@@ -65,7 +65,7 @@ QValueAxis *gameAxis(int games)
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(1);
     axis->setTickInterval(std::max(1, (games + 5) / 6));
-    styleAxis(axis, Text::tr("最近的%1局，从早到晚").arg(games));
+    styleAxis(axis, ChartsText::tr("最近的%1局，从早到晚").arg(games));
     return axis;
 }
 
@@ -78,7 +78,7 @@ QChart *gameByGame(const std::vector<GameRecord> &played, const QString &title, 
                  [](const GameRecord &game) { return game.finishedPlanes() > 0; });
     if (games.empty()) {
         delete valueAxis;
-        return emptyChart(title + Text::tr("（还没有记录）"));
+        return emptyChart(title + ChartsText::tr("（还没有记录）"));
     }
     QChart *chart = emptyChart(title);
     auto *series = new QLineSeries;
@@ -113,8 +113,8 @@ QChart *scoreChart(const std::vector<GameRecord> &games)
     axis->setRange(low, high * 1.05);
     axis->applyNiceNumbers();
     axis->setLabelFormat(QStringLiteral("%d"));
-    styleAxis(axis, Text::tr("得分"));
-    return gameByGame(games, Text::tr("每局得分"), blue,
+    styleAxis(axis, ChartsText::tr("得分"));
+    return gameByGame(games, ChartsText::tr("每局得分"), blue,
                       [](const GameRecord &game) { return static_cast<double>(game.score); }, axis);
 }
 
@@ -124,15 +124,15 @@ QChart *rightShareChart(const std::vector<GameRecord> &games)
     axis->setRange(0, 100);
     axis->setTickCount(6);
     axis->setLabelFormat(QStringLiteral("%d%%"));
-    styleAxis(axis, Text::tr("答对"));
-    return gameByGame(games, Text::tr("答对的比例（答对的飞机占打完的飞机）"), red,
+    styleAxis(axis, ChartsText::tr("答对"));
+    return gameByGame(games, ChartsText::tr("答对的比例（答对的飞机占打完的飞机）"), red,
                       [](const GameRecord &game) { return 100.0 * game.rightShare(); }, axis);
 }
 
 QChart *dailyPracticeChart(const std::vector<PracticeDay> &days)
 {
-    QChart *chart = emptyChart(Text::tr("最近两周每天练习的时间"));
-    auto *set = new QBarSet(Text::tr("分钟"));
+    QChart *chart = emptyChart(ChartsText::tr("最近两周每天练习的时间"));
+    auto *set = new QBarSet(ChartsText::tr("分钟"));
     set->setColor(blue);
     set->setBorderColor(blue);
     QStringList dates;
@@ -141,7 +141,7 @@ QChart *dailyPracticeChart(const std::vector<PracticeDay> &days)
         const double minutes = static_cast<double>(day.practiceMs) / 60000.0;
         *set << minutes;
         most = std::max(most, minutes);
-        dates << QLocale().toString(day.date, Text::tr("M/d"));
+        dates << QLocale().toString(day.date, ChartsText::tr("M/d"));
     }
     auto *series = new QBarSeries;
     series->append(set);
@@ -154,7 +154,7 @@ QChart *dailyPracticeChart(const std::vector<PracticeDay> &days)
     yAxis->setRange(0, std::max(5.0, std::ceil(most * 1.1)));
     yAxis->applyNiceNumbers();
     yAxis->setLabelFormat(QStringLiteral("%d"));
-    styleAxis(yAxis, Text::tr("分钟"));
+    styleAxis(yAxis, ChartsText::tr("分钟"));
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
     series->attachAxis(xAxis);
@@ -164,7 +164,7 @@ QChart *dailyPracticeChart(const std::vector<PracticeDay> &days)
 
 QChart *readingChart()
 {
-    return emptyChart(Text::tr("读取中…"));
+    return emptyChart(ChartsText::tr("读取中…"));
 }
 
 void show(QChartView *view, QChart *chart)

@@ -30,7 +30,7 @@ constexpr qint64 rowsPerReport = 4096;
 constexpr qsizetype bytesPerWrite = 256 * 1024;
 // The export is read by a parent in a spreadsheet: its headings and words
 // are in the game's language.
-struct Text {
+struct CsvText {
     Q_DECLARE_TR_FUNCTIONS(pelorin::PracticeCsv)
 };
 
@@ -41,10 +41,10 @@ QString localTime(qint64 msecsSinceEpoch)
 
 QByteArray header()
 {
-    return csvLine({Text::tr("局号"), Text::tr("玩法"), Text::tr("开始时间"), Text::tr("第几架"),
-                    Text::tr("起飞时间"), Text::tr("题目"), Text::tr("答案"), Text::tr("答对用时(毫秒)"),
-                    Text::tr("撞毁"), Text::tr("错键次数"), Text::tr("按错的键"),
-                    Text::tr("玩家")});
+    return csvLine({CsvText::tr("局号"), CsvText::tr("玩法"), CsvText::tr("开始时间"), CsvText::tr("第几架"),
+                    CsvText::tr("起飞时间"), CsvText::tr("题目"), CsvText::tr("答案"), CsvText::tr("答对用时(毫秒)"),
+                    CsvText::tr("撞毁"), CsvText::tr("错键次数"), CsvText::tr("按错的键"),
+                    CsvText::tr("玩家")});
 }
 
 // The wrong keys of a plane, each as typed and key name apart by unit
@@ -72,8 +72,8 @@ QByteArray row(const QSqlQuery &query)
         query.value(6).toString() + QLatin1Char('='),
         query.value(7).toString(),
         answerMs.isNull() ? QString() : answerMs.toString(),
-        query.value(9).toInt() != 0 ? Text::tr("是")
-                                    : Text::tr("否"),
+        query.value(9).toInt() != 0 ? CsvText::tr("是")
+                                    : CsvText::tr("否"),
         query.value(10).toString(),
         wrongKeys(query.value(11).toString()),
         query.value(12).toString(),
@@ -178,25 +178,25 @@ CsvOutcome writePracticeCsv(const QSqlDatabase &database, const QString &file, c
     // a flush that commit() may not report.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = Text::tr("没有导出：这个位置不能建立文件。");
+        *error = CsvText::tr("没有导出：这个位置不能建立文件。");
         *detail = out.errorString();
         return CsvOutcome::Failed;
     }
     const CsvOutcome outcome = streamPracticeCsv(database, out, progress);
     if (outcome == CsvOutcome::Cancelled) {
         out.cancelWriting();
-        *error = Text::tr("导出已取消，没有留下文件。");
+        *error = CsvText::tr("导出已取消，没有留下文件。");
         return outcome;
     }
     if (outcome == CsvOutcome::Failed) {
         const bool writing = out.error() != QFileDevice::NoError;
         *detail = writing ? out.errorString() : database.lastError().text();
         out.cancelWriting();
-        *error = writing ? Text::tr("没有导出：文件写不进去，可能是磁盘满了。") : Text::tr("没有导出：练习记录读不了。");
+        *error = writing ? CsvText::tr("没有导出：文件写不进去，可能是磁盘满了。") : CsvText::tr("没有导出：练习记录读不了。");
         return outcome;
     }
     if (!out.commit()) {
-        *error = Text::tr("没有导出：文件写不进去，可能是磁盘满了。");
+        *error = CsvText::tr("没有导出：文件写不进去，可能是磁盘满了。");
         *detail = out.errorString();
         return CsvOutcome::Failed;
     }

@@ -11,7 +11,7 @@ namespace pelorin {
 
 namespace {
 
-struct Text {
+struct StoreStatusText {
     Q_DECLARE_TR_FUNCTIONS(pelorin::PracticeStoreStatus)
 };
 
@@ -24,23 +24,23 @@ QString openingProblem(const PracticeStoreStatus &status)
     case PracticeStoreStatus::Opening::ReadOnly:
         return {};
     case PracticeStoreStatus::Opening::Damaged:
-        return Text::tr("练习记录文件坏了，也没法把它移开，新的练习不会记下：%1").arg(file);
+        return StoreStatusText::tr("练习记录文件坏了，也没法把它移开，新的练习不会记下：%1").arg(file);
     case PracticeStoreStatus::Opening::NewerSchema:
-        return Text::tr("练习记录是新版本的游戏写的，这个版本读不了，也不会改动它：%1").arg(file);
+        return StoreStatusText::tr("练习记录是新版本的游戏写的，这个版本读不了，也不会改动它：%1").arg(file);
     case PracticeStoreStatus::Opening::Locked:
-        return Text::tr("练习记录正被别的程序占用，现在读不了：%1").arg(file);
+        return StoreStatusText::tr("练习记录正被别的程序占用，现在读不了：%1").arg(file);
     case PracticeStoreStatus::Opening::FolderInPlace:
-        return Text::tr("练习记录的位置上是一个文件夹，不是记录文件：%1").arg(file);
+        return StoreStatusText::tr("练习记录的位置上是一个文件夹，不是记录文件：%1").arg(file);
     case PracticeStoreStatus::Opening::NoPermission:
-        return Text::tr("没有权限读练习记录：%1").arg(file);
+        return StoreStatusText::tr("没有权限读练习记录：%1").arg(file);
     case PracticeStoreStatus::Opening::CannotCreate:
-        return Text::tr("最近的记录没有保存：没法在这里建立记录文件：%1").arg(file);
+        return StoreStatusText::tr("最近的记录没有保存：没法在这里建立记录文件：%1").arg(file);
     case PracticeStoreStatus::Opening::Unreadable:
-        return Text::tr("练习记录读不了：%1").arg(file);
+        return StoreStatusText::tr("练习记录读不了：%1").arg(file);
     case PracticeStoreStatus::Opening::NotOurs:
-        return Text::tr("这个文件不是Pelorin的练习记录，游戏不会改动它：%1").arg(file);
+        return StoreStatusText::tr("这个文件不是Pelorin的练习记录，游戏不会改动它：%1").arg(file);
     case PracticeStoreStatus::Opening::LinkElsewhere:
-        return Text::tr("练习记录的位置上是一个链接，它指向的不是记录文件，游戏不会在那里建立记录：%1").arg(file);
+        return StoreStatusText::tr("练习记录的位置上是一个链接，它指向的不是记录文件，游戏不会在那里建立记录：%1").arg(file);
     }
     return {};
 }
@@ -49,11 +49,11 @@ QString readOnlyReason(PracticeStoreStatus::ReadOnlyReason reason)
 {
     switch (reason) {
     case PracticeStoreStatus::ReadOnlyReason::Folder:
-        return Text::tr("记录所在的文件夹不能写入。");
+        return StoreStatusText::tr("记录所在的文件夹不能写入。");
     case PracticeStoreStatus::ReadOnlyReason::File:
-        return Text::tr("练习记录文件设成了只读。");
+        return StoreStatusText::tr("练习记录文件设成了只读。");
     case PracticeStoreStatus::ReadOnlyReason::Link:
-        return Text::tr("练习记录是指向别的文件夹的链接，游戏只读不写。");
+        return StoreStatusText::tr("练习记录是指向别的文件夹的链接，游戏只读不写。");
     }
     return {};
 }
@@ -66,12 +66,12 @@ QString describe(const PracticeStoreStatus &status)
     if (!problem.isEmpty())
         return problem;
     if (status.opening == PracticeStoreStatus::Opening::ReadOnly)
-        return (status.writeFailed ? Text::tr("最近的记录没有保存：") : Text::tr("练习记录只能看，新的练习不会记下："))
+        return (status.writeFailed ? StoreStatusText::tr("最近的记录没有保存：") : StoreStatusText::tr("练习记录只能看，新的练习不会记下："))
             + readOnlyReason(status.readOnlyBecause);
     if (status.writeFailed)
-        return Text::tr("最近的记录没有保存。");
+        return StoreStatusText::tr("最近的记录没有保存。");
     if (!status.keptAside.isEmpty())
-        return Text::tr("原来的练习记录文件坏了，已另存为 %1，新的记录从头开始。").arg(QFileInfo(status.keptAside).fileName());
+        return StoreStatusText::tr("原来的练习记录文件坏了，已另存为 %1，新的记录从头开始。").arg(QFileInfo(status.keptAside).fileName());
     return {};
 }
 
@@ -79,7 +79,7 @@ QString describeRecordLeftBehind(const PracticeStoreStatus &status)
 {
     if (status.recordLeftBehind.isEmpty())
         return {};
-    return Text::tr("游戏所在的文件夹不能写入，练习记录改存在 %1。原来的记录还在 %2，这里不显示。")
+    return StoreStatusText::tr("游戏所在的文件夹不能写入，练习记录改存在 %1。原来的记录还在 %2，这里不显示。")
         .arg(QDir::toNativeSeparators(status.file), QDir::toNativeSeparators(status.recordLeftBehind));
 }
 
