@@ -2,15 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "PracticeRecorder.h"
+#include "PracticeRecorderWorker.h"
 
-#include "PracticeCsv.h"
 #include "PracticeDatabase.h"
 #include "PracticeKeyNames.h"
-#include "PracticePlayers.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QObject>
@@ -18,45 +15,9 @@
 
 #include <chrono>
 #include <utility>
-#include <unordered_map>
 
 namespace pelorin {
 
-// Lives on the recorder's thread: only jobs posted there touch it.
-struct PracticeRecorder::Worker {
-    std::function<QString()> folder;
-    std::function<QString()> folderLeftBehind;
-    QString recordLeftBehind;
-    int busyTimeoutMs = 0;
-    std::unique_ptr<PracticeDatabase> database;
-    // The games' rows, by the recorder's number for each game.
-    std::unordered_map<quint64, qint64> gameRows;
-    std::function<void(const PracticeStoreStatus &)> publish;
-    std::function<void()> planeKeptForServer;
-
-    // Opens the file the first time, and again while it cannot be written
-    // (or, for the window, read): another copy may have let go of it, or the
-    // folder been put right.
-    void openUnless(bool usable)
-    {
-        if (!database) {
-            database = std::make_unique<PracticeDatabase>(PracticeDatabase::fileIn(folder()), busyTimeoutMs);
-            const QString behind = folderLeftBehind ? folderLeftBehind() : QString();
-            const QString earlier = behind.isEmpty() ? QString() : PracticeDatabase::fileIn(behind);
-            if (!earlier.isEmpty() && QFileInfo(earlier).isFile()
-                && QFileInfo(earlier).canonicalFilePath() != QFileInfo(database->status().file).canonicalFilePath())
-                recordLeftBehind = earlier;
-        } else if (usable) {
-            return;
-        }
-        database->open();
-        publish(database->status());
-    }
-    void openForWriting() { openUnless(database && database->canWrite()); }
-    void openForReading() { openUnless(database && database->status().canRead()); }
-    // A plane waits for no retry: the next game's start tries again.
-    void openOnce() { openUnless(database != nullptr); }
-};
 
 PracticeRecorder::Clock PracticeRecorder::systemClock()
 {
@@ -285,149 +246,6 @@ bool PracticeRecorder::opened() const
 {
     QMutexLocker lock(&statusMutex_);
     return opened_;
-}
-
-bool PracticeRecorder::readSummary(int mode, PracticeSummary *summary)
-{
-    if (closed_)
-        return false;
-    bool ok = false;
-    const QDateTime now = QDateTime::fromMSecsSinceEpoch(clock_.wallMs());
-    runAndWait([&](Worker &worker) {
-        worker.openForReading();
-        ok = worker.database->status().canRead()
-            && pelorin::readSummary(worker.database->connection(), mode, now, summary);
-    });
-    return ok;
-}
-
-int PracticeRecorder::latestMode()
-{
-    if (closed_)
-        return 0;
-    int mode = 0;
-    runAndWait([&](Worker &worker) {
-        worker.openForReading();
-        if (worker.database->status().canRead())
-            mode = pelorin::latestMode(worker.database->connection());
-    });
-    return mode;
-}
-
-void PracticeRecorder::readSummaryLater(int mode, const SummaryFilter &filter, SummaryRead done)
-{
-    if (closed_)
-        return;
-    const QDateTime now = QDateTime::fromMSecsSinceEpoch(clock_.wallMs());
-    post([mode, filter, now, done = std::move(done)](Worker &worker) {
-        worker.openForReading();
-        PracticeSummary summary;
-        bool ok = worker.database->status().canRead();
-        const int shown = ok && mode == 0 ? pelorin::latestMode(worker.database->connection(), filter.player) : mode;
-        summary.mode = shown >= 1 ? shown : 1;
-        ok = ok && pelorin::readSummary(worker.database->connection(), summary.mode, now, &summary, filter);
-        done(ok, summary);
-    });
-}
-
-void PracticeRecorder::exportCsvLater(const QString &file, CsvProgress progress, CsvDone done)
-{
-    exportLater(
-        file,
-        [file, progress = std::move(progress)](const QSqlDatabase &database, QString *error, QString *detail) {
-            return writePracticeCsv(database, file, progress, error, detail);
-        },
-        std::move(done));
-}
-
-void PracticeRecorder::exportLater(const QString &file, CsvWriter write, CsvDone done)
-{
-    if (closed_)
-        return;
-    post([file, write = std::move(write), done = std::move(done)](Worker &worker) {
-        worker.openForReading();
-        if (isGameFile(file, worker.database->status().file)) {
-            done(CsvOutcome::Failed,
-                 QCoreApplication::translate("pelorin::PracticeRecorder", "没有导出：这是游戏自己的文件，请换一个文件名。"),
-                 QString());
-            return;
-        }
-        if (!worker.database->status().canRead()) {
-            done(CsvOutcome::Failed, describe(worker.database->status()), worker.database->status().detail);
-            return;
-        }
-        QString error;
-        QString detail;
-        const CsvOutcome outcome = write(worker.database->connection(), &error, &detail);
-        done(outcome, error, detail);
-    });
-}
-
-void PracticeRecorder::readLater(RecordRead read)
-{
-    if (closed_)
-        return;
-    post([read = std::move(read)](Worker &worker) {
-        worker.openForReading();
-        const bool ok = worker.database->status().canRead();
-        read(ok, ok ? worker.database->connection() : QSqlDatabase());
-    });
-}
-
-bool PracticeRecorder::clear()
-{
-    if (closed_)
-        return false;
-    bool ok = false;
-    runAndWait([&](Worker &worker) {
-        worker.openForWriting();
-        ok = worker.database->clear();
-        worker.publish(worker.database->status());
-    });
-    return ok;
-}
-
-bool PracticeRecorder::onRecord(bool writing, const std::function<bool(QSqlDatabase &)> &job)
-{
-    if (closed_)
-        return false;
-    bool ok = false;
-    runAndWait([&](Worker &worker) {
-        if (writing)
-            worker.openForWriting();
-        else
-            worker.openForReading();
-        if (writing ? !worker.database->canWrite() : !worker.database->status().canRead())
-            return;
-        QSqlDatabase database = worker.database->connection();
-        ok = job(database);
-    });
-    return ok;
-}
-
-bool PracticeRecorder::noRecordYet()
-{
-    if (closed_)
-        return false;
-    bool none = false;
-    runAndWait([&](Worker &worker) {
-        const QFileInfo file(PracticeDatabase::fileIn(worker.folder()));
-        none = !worker.database && !file.exists() && !file.isSymLink();
-    });
-    return none;
-}
-
-void PracticeRecorder::readPracticeHistoryLater(qint64 playerId, HistoryRead done)
-{
-    if (closed_)
-        return;
-    post([playerId, done = std::move(done)](Worker &worker) {
-        worker.openForReading();
-        PracticeHistory history;
-        const bool ok = worker.database->status().canRead()
-            && PracticePlayers::readHistory(worker.database->connection(), playerId, &history);
-        done(ok, ok ? history : PracticeHistory{});
-    });
 }
 
 void PracticeRecorder::waitForWrites()
