@@ -130,6 +130,9 @@ std::optional<int> reportUsageError(GameCommandLine &commandLine, const QStringL
 
 std::optional<int> answerInformationOptions(int &argc, char **argv)
 {
+    // Started from the menu: nothing to read, and the start-up spared the work.
+    if (argc <= 1)
+        return std::nullopt;
     // A plain QCoreApplication reads the arguments and the locale without
     // connecting to a display. Errors wait for rejectUnknownArguments: until
     // QApplication has taken its own options they are not known to be errors.
@@ -154,6 +157,8 @@ std::optional<int> answerInformationOptions(int &argc, char **argv)
 
 std::optional<int> rejectUnknownArguments(const QStringList &arguments)
 {
+    if (arguments.size() <= 1)
+        return std::nullopt;
     GameCommandLine commandLine;
     return reportUsageError(commandLine, arguments);
 }
