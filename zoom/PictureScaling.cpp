@@ -86,6 +86,31 @@ std::pair<int, int> coveredRange(int pictureLength, Ratio ratio, int first, int 
             static_cast<int>(std::clamp<std::int64_t>(to, 0, copyLength))};
 }
 
+// Division by a number known ahead, as one multiplication: exact for every
+// 32-bit numerator and divisor (Lemire, Kaser and Kurz, "Faster remainder by
+// direct computation", 2019). A pixel mixed at the seams takes three or four
+// divisions by the same whole; the first enlargement at full screen makes
+// millions of them.
+class Divisor {
+public:
+    explicit Divisor(std::uint32_t divisor = 1)
+        : divisor_(divisor)
+        , multiplier_(divisor > 1 ? UINT64_C(0xFFFFFFFFFFFFFFFF) / divisor + 1 : 0)
+    {
+    }
+    std::uint32_t divisor() const { return divisor_; }
+    std::uint32_t divide(std::uint32_t numerator) const
+    {
+        if (multiplier_ == 0)
+            return numerator;
+        return static_cast<std::uint32_t>((static_cast<unsigned __int128>(multiplier_) * numerator) >> 64);
+    }
+
+private:
+    std::uint32_t divisor_;
+    std::uint64_t multiplier_;
+};
+
 QImage asRgb32(const QImage &picture)
 {
     return picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
@@ -144,6 +169,9 @@ void fill(const QImage &picture, Ratio ratio, QImage &copy, const QRect &area)
     };
 
     const std::uint32_t *rows[8];
+    // Within the picture every pixel's shares add up to the same whole; only
+    // its edges differ.
+    Divisor byWhole;
     for (int row = 0; row < area.height(); ++row) {
         const Axis::Span &rowSpan = down.spans[static_cast<std::size_t>(row)];
         const QRgb *firstRow = pictureRow(rowSpan.firstPixel);
@@ -194,10 +222,12 @@ void fill(const QImage &picture, Ratio ratio, QImage &copy, const QRect &area)
                 }
             }
             const auto whole = std::uint32_t(rowSpan.total * columnSpan.total);
+            if (whole != byWhole.divisor())
+                byWhole = Divisor(whole);
             const std::uint32_t half = whole / 2;
-            const int alphaMixed = withAlpha ? int((alpha + half) / whole) : 255;
-            line[column] = qRgba(int((red + half) / whole), int((green + half) / whole), int((blue + half) / whole),
-                                 alphaMixed);
+            const int alphaMixed = withAlpha ? int(byWhole.divide(alpha + half)) : 255;
+            line[column] = qRgba(int(byWhole.divide(red + half)), int(byWhole.divide(green + half)),
+                                 int(byWhole.divide(blue + half)), alphaMixed);
         }
     }
 }
