@@ -18,7 +18,8 @@
 using namespace pelorin;
 using namespace fixtures;
 
-namespace {
+// Named, not private to the file: the test class below holds a HandClock.
+namespace recorderTest {
 
 constexpr qint64 startOfPlay = 1'716'200'000'000;
 
@@ -37,7 +38,9 @@ struct HandClock {
     }
 };
 
-} // namespace
+} // namespace recorderTest
+
+using namespace recorderTest;
 
 class PracticeRecorderTest : public QObject {
     Q_OBJECT
