@@ -47,6 +47,21 @@ QTableWidget *makeTable(int columns, const QString &objectName)
     return table;
 }
 
+// A table under its caption, as one part of the splitter; the caption's
+// mnemonic goes to the table.
+QTableWidget *addCaptionedTable(QSplitter *splitter, QLabel *caption, int columns, const QString &objectName)
+{
+    auto *part = new QWidget;
+    auto *column = new QVBoxLayout(part);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(caption);
+    QTableWidget *table = makeTable(columns, objectName);
+    caption->setBuddy(table);
+    column->addWidget(table);
+    splitter->addWidget(part);
+    return table;
+}
+
 void setRow(QTableWidget *table, int row, const QStringList &cells)
 {
     for (int column = 0; column < cells.size(); ++column) {
@@ -84,24 +99,10 @@ ClassOverviewPage::ClassOverviewPage(ClassroomConnection connection, QWidget *pa
     layout->addWidget(statusLine_);
 
     auto *splitter = new QSplitter(Qt::Vertical);
-    auto *children = new QWidget;
-    auto *childrenColumn = new QVBoxLayout(children);
-    childrenColumn->setContentsMargins(0, 0, 0, 0);
     childrenLabel_ = new QLabel;
-    childrenColumn->addWidget(childrenLabel_);
-    childrenTable_ = makeTable(8, QStringLiteral("classChildrenTable"));
-    childrenLabel_->setBuddy(childrenTable_);
-    childrenColumn->addWidget(childrenTable_);
-    splitter->addWidget(children);
-    auto *hardest = new QWidget;
-    auto *hardestColumn = new QVBoxLayout(hardest);
-    hardestColumn->setContentsMargins(0, 0, 0, 0);
+    childrenTable_ = addCaptionedTable(splitter, childrenLabel_, 8, QStringLiteral("classChildrenTable"));
     hardestLabel_ = new QLabel;
-    hardestColumn->addWidget(hardestLabel_);
-    classHardestTable_ = makeTable(3, QStringLiteral("classHardestTable"));
-    hardestLabel_->setBuddy(classHardestTable_);
-    hardestColumn->addWidget(classHardestTable_);
-    splitter->addWidget(hardest);
+    classHardestTable_ = addCaptionedTable(splitter, hardestLabel_, 3, QStringLiteral("classHardestTable"));
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);

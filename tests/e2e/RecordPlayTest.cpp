@@ -8,30 +8,21 @@
 // PELORIN_RECORD_FILE names the record file; PELORIN_RECORD_SCREENSHOT, if
 // set, is where a picture of the record window goes (and, should it not
 // open, one of the whole screen beside it, with ".failed.png" added).
-#include "look/GameFonts.h"
+#include "TopBarQuestion.h"
 #include "XDisplay.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QProcess>
 #include <QTest>
 
 namespace {
 
-const QRgb topBarBlue = qRgb(0x00, 0x00, 0xc0);
-const QRect questionBox(8, 8, 57, 17);
 // The questions of the first mode, "演示".
 const QStringList demoProblems{"1+1=2", "1+2=3", "2+2=4", "2+3=5", "3+3=6", "3+4=7", "4+4=8",
                                "4+5=9", "5+5=10", "9-1=8", "9-7=2", "5-2=3", "8-4=4", "6-1=5"};
-
-// The question's yellow against the top bar's blue.
-bool isText(QRgb pixel)
-{
-    return qRed(pixel) > 128 && qBlue(pixel) < 128;
-}
 
 // sqlite3's output for a query on the record file, or a word of its failure.
 QString sqlite(const QString &file, const QString &query)
@@ -54,9 +45,11 @@ private slots:
 
 private:
     QImage client(int width, int height) const { return e2e::grab(QRect(origin, QSize(width, height))); }
-    // The question in the top bar, told by drawing each question of the mode
-    // as the game draws it and taking the closest; empty when none is shown.
-    QString questionShown() const;
+    // The question in the top bar among the mode's; empty when none is shown.
+    QString questionShown() const
+    {
+        return e2e::sumShown(client(e2e::questionGrabWidth, e2e::questionGrabHeight), demoProblems);
+    }
     void openStartMenu() { QVERIFY(e2e::openStartMenu(origin)); }
     int markedMenuTitle() const { return e2e::markedMenuTitle(origin); }
     QString sql(const QString &query) const;
@@ -89,39 +82,6 @@ void RecordPlayTest::cleanupTestCase()
         game.kill();
         game.waitForFinished(3000);
     }
-}
-
-QString RecordPlayTest::questionShown() const
-{
-    const QImage screen = client(questionBox.right() + 1, questionBox.bottom() + 1).copy(questionBox);
-    int textPixels = 0;
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x)
-            textPixels += isText(screen.pixel(x, y)) ? 1 : 0;
-    if (textPixels < 10)
-        return {};
-
-    QString best;
-    int bestDifference = INT_MAX;
-    for (const QString &problem : demoProblems) {
-        QImage drawn(questionBox.size(), QImage::Format_RGB32);
-        drawn.fill(topBarBlue);
-        QPainter painter(&drawn);
-        painter.setFont(pelorin::GameFonts::topBarFont());
-        painter.setPen(QColor(0xff, 0xff, 0x00));
-        const QString question = problem.section('=', 0, 0);
-        painter.drawText(drawn.rect(), Qt::AlignLeft | Qt::AlignTop, question);
-        painter.end();
-        int difference = 0;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x)
-                difference += isText(drawn.pixel(x, y)) != isText(screen.pixel(x, y)) ? 1 : 0;
-        if (difference < bestDifference) {
-            bestDifference = difference;
-            best = problem;
-        }
-    }
-    return best;
 }
 
 QString RecordPlayTest::sql(const QString &query) const

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,7 +20,6 @@ class TeacherOverviewTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void theTeacherSeesTheClass();
 
 private:
@@ -31,7 +29,7 @@ private:
 
     PostgresServer server;
     QTemporaryDir settings;
-    QProcess game;
+    e2e::Game game;
     QString windowId;
     QPoint origin;
 };
@@ -57,24 +55,12 @@ void TeacherOverviewTest::initTestCase()
     // computer would.
     qputenv("XDG_CONFIG_DIRS", settings.path().toLocal8Bit());
 
-    const QString path = qEnvironmentVariable("PELORIN_GAME");
-    QVERIFY2(!path.isEmpty(), "run through play-record");
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(path, {});
-    QVERIFY(game.waitForStarted());
-    windowId = e2e::findWindow(QStringLiteral("^Pelorin$"));
-    QVERIFY2(!windowId.isEmpty(), "the game's window did not appear");
+    QString failure;
+    windowId = game.start(&failure);
+    QVERIFY2(!windowId.isEmpty(), qPrintable(failure));
     origin = e2e::clientOrigin(windowId);
     QVERIFY2(!origin.isNull(), "the top bar did not show");
     e2e::xdotool({"windowfocus", "--sync", windowId});
-}
-
-void TeacherOverviewTest::cleanupTestCase()
-{
-    if (game.state() != QProcess::NotRunning) {
-        game.kill();
-        game.waitForFinished(3000);
-    }
 }
 
 void TeacherOverviewTest::theTeacherSeesTheClass()

@@ -28,7 +28,7 @@ bool isText(QRgb pixel)
 
 } // namespace
 
-QString sumShown(const QImage &client)
+QString sumShown(const QImage &client, const QStringList &sums)
 {
     const QImage screen = client.copy(questionBox);
     int textPixels = 0;
@@ -39,13 +39,13 @@ QString sumShown(const QImage &client)
         return {};
     QString best;
     int bestDifference = INT_MAX;
-    for (const auto &fact : pelorin::learning::PracticeFacts::game().all()) {
+    for (const QString &sum : sums) {
         QImage drawn(questionBox.size(), QImage::Format_RGB32);
         drawn.fill(topBarBlue);
         QPainter painter(&drawn);
         painter.setFont(pelorin::GameFonts::topBarFont());
         painter.setPen(QColor(0xff, 0xff, 0x00));
-        painter.drawText(drawn.rect(), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(fact.question));
+        painter.drawText(drawn.rect(), Qt::AlignLeft | Qt::AlignTop, sum.section(QLatin1Char('='), 0, 0));
         painter.end();
         int difference = 0;
         for (int y = 0; y < drawn.height(); ++y)
@@ -53,10 +53,21 @@ QString sumShown(const QImage &client)
                 difference += isText(drawn.pixel(x, y)) != isText(screen.pixel(x, y)) ? 1 : 0;
         if (difference < bestDifference) {
             bestDifference = difference;
-            best = QString::fromStdString(fact.question + "=" + fact.answer);
+            best = sum;
         }
     }
     return best;
+}
+
+QString sumShown(const QImage &client)
+{
+    static const QStringList practiceSums = [] {
+        QStringList sums;
+        for (const auto &fact : pelorin::learning::PracticeFacts::game().all())
+            sums << QString::fromStdString(fact.question + "=" + fact.answer);
+        return sums;
+    }();
+    return sumShown(client, practiceSums);
 }
 
 bool practicePanelShown(const QImage &client)

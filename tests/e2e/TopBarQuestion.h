@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace e2e {
 
@@ -12,6 +13,8 @@ namespace e2e {
 // told by drawing every practice sum as the game draws it and taking the
 // closest, as "7+8=15"; empty when none is shown.
 QString sumShown(const QImage &client);
+// The same among the given sums ("1+1=2"), as the top bar draws them.
+QString sumShown(const QImage &client, const QStringList &sums);
 // Whether a practice panel (a missed sum, the round's end) covers the
 // playfield in that grab.
 bool practicePanelShown(const QImage &client);
