@@ -4,6 +4,7 @@
 #include "Playfield.h"
 
 #include "zoom/PictureScaling.h"
+#include "zoom/WholeImage.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -203,7 +204,8 @@ void Playfield::paintEvent(QPaintEvent *event)
         // only the pixels over those sprites are enlarged from the buffer.
         // Full screen is ten times the game's pixels; this halves its wait.
         enlargedBackground_ = PictureScaling::scaled(background_, enlargement_, pixels);
-        enlarged_ = enlargedBackground_.copy();
+        enlarged_ = wholeImage(pixels, enlargedBackground_.format());
+        copyArea(enlarged_, enlargedBackground_, enlarged_.rect());
         PictureScaling::rescaleArea(buffer_, enlargement_, painted_, enlarged_);
     }
     // The copy already has the screen's pixels: smooth scaling could only

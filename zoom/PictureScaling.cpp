@@ -3,6 +3,8 @@
 
 #include "PictureScaling.h"
 
+#include "WholeImage.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -268,7 +270,7 @@ QImage scaled(const QImage &picture, double factor, QSize size)
 {
     if (picture.isNull() || size.isEmpty() || factor <= 0)
         return {};
-    QImage copy(size, QImage::Format_RGB32);
+    QImage copy = wholeImage(size, QImage::Format_RGB32);
     fill<false>(asRgb32(picture), ratioOf(factor), copy, copy.rect());
     return copy;
 }
@@ -277,7 +279,7 @@ QImage scaledWithAlpha(const QImage &picture, double factor, QSize size)
 {
     if (picture.isNull() || size.isEmpty() || factor <= 0)
         return {};
-    QImage copy(size, QImage::Format_ARGB32_Premultiplied);
+    QImage copy = wholeImage(size, QImage::Format_ARGB32_Premultiplied);
     fill<true>(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), ratioOf(factor), copy, copy.rect());
     return copy;
 }

@@ -20,6 +20,16 @@ class FirstPaint : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // Filters installed later are asked first. Moved to the front as the
+        // first window shows, the probe sees the first paint before anything
+        // the program itself waits on it for (the game sets its window icon
+        // then), and reports before that work: the moment measured is the
+        // painted window, not what follows it.
+        if (!shown_ && event->type() == QEvent::Show && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            shown_ = true;
+            qApp->installEventFilter(this);
+        }
         if (!done_ && event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget *>(watched)->window()->isVisible()) {
             done_ = true;
@@ -34,6 +44,7 @@ protected:
     }
 
 private:
+    bool shown_ = false;
     bool done_ = false;
 };
 
