@@ -8,14 +8,25 @@
 namespace pelorin {
 namespace {
 
+// A little-endian number at `at`, or 0 where the file is too short for one.
+// The parser checks its ranges first; the reads check again, so that no
+// later change can read past the end (and the compiler can see it cannot).
+template <typename Number>
+Number readNumber(const QByteArray &bytes, qsizetype at)
+{
+    if (at < 0 || at > bytes.size() - qsizetype(sizeof(Number)))
+        return 0;
+    return qFromLittleEndian<Number>(bytes.constData() + at);
+}
+
 quint32 readUint32(const QByteArray &bytes, qsizetype at)
 {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
+    return readNumber<quint32>(bytes, at);
 }
 
 quint16 readUint16(const QByteArray &bytes, qsizetype at)
 {
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
+    return readNumber<quint16>(bytes, at);
 }
 
 } // namespace
