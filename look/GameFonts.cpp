@@ -70,7 +70,12 @@ QFont scoreFont()
 {
     static const QString family =
         firstInstalled({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("FreeSans")});
-    return sized(family, QFont::SansSerif, topBarPixels, true);
+    QFont font = sized(family, QFont::SansSerif, topBarPixels, true);
+    // A face of its own, loaded for the first frame's one number. Unhinted,
+    // FreeType does not first survey the whole face for its auto-hinter (1.2 M
+    // instructions at start-up); bold digits of this size look the same.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
 }
 
 } // namespace pelorin::GameFonts

@@ -17,7 +17,7 @@ namespace GameFonts {
 QFont windowFont();
 // The top bar: song face, 14.25 pt.
 QFont topBarFont();
-// The score: 14.25 pt, bold.
+// The score: 14.25 pt, bold, unhinted.
 QFont scoreFont();
 
 // The help, top-ten and record windows: the Chinese family at a size in
