@@ -4,6 +4,7 @@
 #include "zoom/PictureScaling.h"
 
 #include <QTest>
+#include <QtMath>
 
 namespace Scaling = pelorin::PictureScaling;
 
@@ -46,6 +47,8 @@ private slots:
     void wholeFactorsCopyEachPixelAsABlock();
     void oneAndAHalfMixesOnlyAtTheSeams();
     void shrinkingAveragesTheCoveredPixels();
+    void oneColourStaysThatColour_data();
+    void oneColourStaysThatColour();
     void rescaledAreaMatchesAWholeRescale_data();
     void rescaledAreaMatchesAWholeRescale();
     void coveredAreaStaysInsideTheCopy();
@@ -119,6 +122,44 @@ void PictureScalingTest::shrinkingAveragesTheCoveredPixels()
 
     QCOMPARE(copy.pixel(0, 0), qRgb(100, 50, 20));
     QCOMPARE(copy.pixel(1, 0), qRgb(20, 40, 60));
+}
+
+void PictureScalingTest::oneColourStaysThatColour_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QRgb>("colour");
+    // The full-screen factors mix every seam pixel from large shares: any
+    // rounding in the division by their whole shows as a pixel off by one.
+    const double fullScreen = 1055.0 / 461;
+    const double fullHd = 1398.0 / 608;
+    for (const QRgb colour : {qRgba(255, 255, 255, 255), qRgba(1, 128, 254, 255), qRgba(200, 100, 40, 128),
+                              qRgba(3, 0, 7, 9)}) {
+        const QString name = QString::number(colour, 16);
+        QTest::addRow("full screen, %s", qPrintable(name)) << fullScreen << colour;
+        QTest::addRow("full HD, %s", qPrintable(name)) << fullHd << colour;
+        QTest::addRow("1.875, %s", qPrintable(name)) << 1.875 << colour;
+        QTest::addRow("0.7, %s", qPrintable(name)) << 0.7 << colour;
+    }
+}
+
+void PictureScalingTest::oneColourStaysThatColour()
+{
+    QFETCH(double, factor);
+    QFETCH(QRgb, colour);
+    const QSize pictureSize(61, 37);
+    const QSize copySize(qCeil(pictureSize.width() * factor), qCeil(pictureSize.height() * factor));
+
+    QImage opaque(pictureSize, QImage::Format_RGB32);
+    opaque.fill(colour | 0xff000000);
+    QImage expectedOpaque(copySize, QImage::Format_RGB32);
+    expectedOpaque.fill(colour | 0xff000000);
+    QCOMPARE(firstDifference(Scaling::scaled(opaque, factor, copySize), expectedOpaque), QString());
+
+    QImage seeThrough(pictureSize, QImage::Format_ARGB32_Premultiplied);
+    seeThrough.fill(qPremultiply(colour));
+    QImage expectedSeeThrough(copySize, QImage::Format_ARGB32_Premultiplied);
+    expectedSeeThrough.fill(qPremultiply(colour));
+    QCOMPARE(firstDifference(Scaling::scaledWithAlpha(seeThrough, factor, copySize), expectedSeeThrough), QString());
 }
 
 void PictureScalingTest::rescaledAreaMatchesAWholeRescale_data()
