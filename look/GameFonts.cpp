@@ -25,11 +25,8 @@ QString firstInstalled(const QStringList &candidates)
     return {};
 }
 
-QFont sized(const QString &family, QFont::StyleHint hint, int pixels, bool bold)
+QFont sized(QFont font, QFont::StyleHint hint, int pixels, bool bold)
 {
-    QFont font;
-    if (!family.isEmpty())
-        font.setFamily(family);
     font.setStyleHint(hint);
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -37,6 +34,21 @@ QFont sized(const QString &family, QFont::StyleHint hint, int pixels, bool bold)
 }
 
 } // namespace
+
+QFont inChineseFamily(QFont font)
+{
+    if (chineseFamily().isEmpty())
+        return font;
+    font.setFamily(chineseFamily());
+    // WenQuanYi Micro Hei's own font configuration turns its hinting off, as
+    // cairo honours and Qt does not (it reads only the hint style). Hinted,
+    // FreeType's auto-hinter first surveys every character of the face,
+    // 34,000 of them: 5.5 M instructions before the first frame. The other
+    // Chinese families are drawn unhinted too, so the game looks alike with
+    // each.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
 
 QString chineseFamily()
 {
@@ -48,19 +60,17 @@ QString chineseFamily()
 
 QFont windowFont()
 {
-    return sized(chineseFamily(), QFont::SansSerif, windowPixels, true);
+    return sized(inChineseFamily({}), QFont::SansSerif, windowPixels, true);
 }
 
 QFont topBarFont()
 {
-    return sized(chineseFamily(), QFont::SansSerif, topBarPixels, false);
+    return sized(inChineseFamily({}), QFont::SansSerif, topBarPixels, false);
 }
 
 QFont secondaryWindowFont(qreal pointSize, bool bold)
 {
-    QFont font = QApplication::font();
-    if (!chineseFamily().isEmpty())
-        font.setFamily(chineseFamily());
+    QFont font = inChineseFamily(QApplication::font());
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
@@ -70,7 +80,10 @@ QFont scoreFont()
 {
     static const QString family =
         firstInstalled({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("FreeSans")});
-    QFont font = sized(family, QFont::SansSerif, topBarPixels, true);
+    QFont font;
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font = sized(font, QFont::SansSerif, topBarPixels, true);
     // A face of its own, loaded for the first frame's one number. Unhinted,
     // FreeType does not first survey the whole face for its auto-hinter (1.2 M
     // instructions at start-up); bold digits of this size look the same.

@@ -27,6 +27,9 @@ QFont secondaryWindowFont(qreal pointSize, bool bold = false);
 // The installed Chinese family every window uses, or an empty string if none
 // is: the first of the families that carry simplified Chinese.
 QString chineseFamily();
+// `font` in that family, unhinted as the family wants; as it is if none is
+// installed.
+QFont inChineseFamily(QFont font);
 
 } // namespace GameFonts
 } // namespace pelorin

@@ -103,9 +103,7 @@ void MainWindow::createMenu()
 {
     // The desktop's size in a family with the Chinese glyphs: no search
     // through the installed fonts for them.
-    QFont menuFont = menuBar()->font();
-    if (!GameFonts::chineseFamily().isEmpty())
-        menuFont.setFamily(GameFonts::chineseFamily());
+    const QFont menuFont = GameFonts::inChineseFamily(menuBar()->font());
     menuBar()->setFont(menuFont);
 
     startMenu_ = menuBar()->addMenu(QString());

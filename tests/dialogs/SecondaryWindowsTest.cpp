@@ -147,6 +147,7 @@ void SecondaryWindowsTest::everyWindowHasTheGameFont()
     for (const QWidget *window : {static_cast<QWidget *>(&help), static_cast<QWidget *>(&scores)}) {
         QCOMPARE(window->font().family(), GameFonts::chineseFamily());
         QCOMPARE(window->font().pointSizeF(), 9.0);
+        QCOMPARE(window->font().hintingPreference(), QFont::PreferNoHinting);
     }
     QCOMPARE(help.helpTextLabel()->font().family(), GameFonts::chineseFamily());
     QCOMPARE(scores.titleLabel()->font().family(), GameFonts::chineseFamily());

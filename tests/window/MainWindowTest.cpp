@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "window/MainWindow.h"
+#include "look/GameFonts.h"
 #include "playfield/PictureBox.h"
 #include "scores/HighScoreWindow.h"
 #include "help/HowToPlayWindow.h"
@@ -54,6 +55,7 @@ private slots:
     void planeAndMissileWaitHidden();
     void menuOffersTheModesUnchecked();
     void fontsAreInstalledFamilies();
+    void chineseTextIsDrawnUnhinted();
     void inputMethodIsOffWhereKeysArrive();
     void nothingRunsBeforeAModeIsPicked();
 
@@ -263,6 +265,23 @@ void MainWindowTest::fontsAreInstalledFamilies()
     QVERIFY(label("planeLabel")->font().bold());
     QCOMPARE(label("questionLabel")->font().pixelSize(), 19);
     QCOMPARE(label("scoreLabel")->font().pixelSize(), 19);
+}
+
+void MainWindowTest::chineseTextIsDrawnUnhinted()
+{
+    // The family's own configuration asks for no hinting; hinted, its first
+    // glyph would cost a survey of the whole face before the first frame.
+    QVERIFY(!pelorin::GameFonts::chineseFamily().isEmpty());
+    QList<QFont> fonts{window->menuBar()->font(), label("questionLabel")->font(), label("planeLabel")->font()};
+    for (const QAction *title : window->menuBar()->actions()) {
+        fonts << title->menu()->font();
+        for (const QMenu *submenu : title->menu()->findChildren<QMenu *>())
+            fonts << submenu->font();
+    }
+    for (const QFont &font : fonts) {
+        QCOMPARE(font.family(), pelorin::GameFonts::chineseFamily());
+        QCOMPARE(font.hintingPreference(), QFont::PreferNoHinting);
+    }
 }
 
 void MainWindowTest::inputMethodIsOffWhereKeysArrive()
