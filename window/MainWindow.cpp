@@ -181,7 +181,6 @@ void MainWindow::load()
 
     // Laid out in the game's own pixels; from here on shown at the window's zoom.
     layout_.capture(client_);
-    layout_.keepTallEnoughForItsFont(elements_.questionLabel);
     zoomFrame_->setGame(client_, &layout_);
     windowZoom_->restoreRememberedSize();
 
@@ -207,8 +206,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (!audioPrepared_ && event->type() == QEvent::Paint && watched == elements_.playfield) {
         audioPrepared_ = true;
         // Once the window is on screen, so that neither the first picture
-        // nor the first sound waits for the audio system to start.
-        QTimer::singleShot(0, this, [this] { view_.soundPlayer().prepare(); });
+        // nor the first sound waits for the audio system to start. The
+        // question stays empty until a mode is picked: its font, loaded only
+        // to measure it, waits as well.
+        QTimer::singleShot(0, this, [this] {
+            layout_.keepTallEnoughForItsFont(elements_.questionLabel);
+            view_.soundPlayer().prepare();
+        });
     }
     if (event->type() == QEvent::KeyRelease && resumingKey_ != 0) {
         const auto *key = static_cast<QKeyEvent *>(event);

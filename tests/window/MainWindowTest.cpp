@@ -142,8 +142,9 @@ void MainWindowTest::topBarAfterLoad()
     QLabel *question = label("questionLabel");
     QCOMPARE(question->pos(), QPoint(8, 8));
     QCOMPARE(question->width(), 57);
-    // Never shorter than a line of its font: no digit loses its bottom.
-    QCOMPARE(question->height(), std::max(17, QFontMetrics(question->font()).height()));
+    // Never shorter than a line of its font: no digit loses its bottom. It
+    // is empty until a mode is picked, and measured once the window is drawn.
+    QTRY_COMPARE(question->height(), std::max(17, QFontMetrics(question->font()).height()));
     QCOMPARE(question->text(), QString());
     QCOMPARE(textColour(question), QColor(0xff, 0xff, 0x00));
 
