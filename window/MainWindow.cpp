@@ -203,8 +203,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose && !framePlaced_)
         placeFrame();
-    if (!audioPrepared_ && event->type() == QEvent::Paint && watched == elements_.playfield) {
-        audioPrepared_ = true;
+    if (!afterFirstPaintStarted_ && event->type() == QEvent::Paint && watched == elements_.playfield) {
+        afterFirstPaintStarted_ = true;
         // Once the window is on screen, so that neither the first picture
         // nor the first sound waits for the audio system to start. The
         // question stays empty until a mode is picked: its font, loaded only

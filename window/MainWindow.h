@@ -141,7 +141,8 @@ private:
     HighScoreWindow *highScores_ = nullptr;
     HowToPlayWindow *howToPlay_ = nullptr;
 
-    bool audioPrepared_ = false;
+    // What waits for the playfield's first paint has been started.
+    bool afterFirstPaintStarted_ = false;
     bool framePlaced_ = false;
 };
 
