@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Pelorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "GameRoundAdapter.h"
+
+#include "learning/Pace.h"
+#include "learning/PracticeRound.h"
+
+namespace pelorin::simulation {
+
+using namespace learning;
+
+GameRoundAdapter::GameRoundAdapter(const PracticeFacts &facts) : record_(facts) {}
+
+GameRoundAdapter::DayPlayed GameRoundAdapter::playRound(Day day, RandomSource &random, const FlyPlane &fly)
+{
+    PracticeRound round(record_, PracticeSets::all(), day, random);
+    DayPlayed played;
+    played.flightIntervalMs = round.flightIntervalMs();
+    while (const auto fact = round.nextFact()) {
+        round.planeFinished(fly(*fact, round.flightIntervalMs()));
+        ++played.planes;
+    }
+    return played;
+}
+
+namespace {
+
+// While learning/ moves from a learned() of the last tries to a learned(today)
+// of its memory model, either one.
+template<typename Summary>
+bool learnedOn(const Summary &summary, Day today)
+{
+    if constexpr (requires { summary.learned(today); })
+        return summary.learned(today);
+    else
+        return summary.learned();
+}
+
+} // namespace
+
+bool GameRoundAdapter::callsLearned(FactId fact, Day today) const
+{
+    return learnedOn(record_.summary(fact), today);
+}
+
+int crashAfterMs(int column, int flightIntervalMs)
+{
+    return ticksToCrash(column) * flightIntervalMs;
+}
+
+} // namespace pelorin::simulation
