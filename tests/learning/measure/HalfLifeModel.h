@@ -19,15 +19,15 @@ namespace pelorin::simulation {
 class HalfLifeModel : public LearnerModel {
 public:
     // Not fitted to children's data (there is none here): chosen so that the
-    // half-life after a first day with the answer shown is about half a day,
-    // and after 1, 2, 3 and 5 right days about 1.2, 2.6, 5 and 15 days, the
-    // gaps of the expanding schedules that work for children's number facts
-    // and of the size Settles and Meeder's fitted half-lives take (hours to
-    // weeks). A wrong day adds a little (the answer was seen), much less
-    // than a right one, as in their fit.
-    static constexpr double bias = -5.1;
-    static constexpr double perRight = 3.5;
-    static constexpr double perWrong = 0.43;
+    // half-life of a new sum after its first day (missed, the answer shown)
+    // is half a day, and after 1, 2, 3 and 5 right days about 1.7, 4.5, 10
+    // and 38 days: the gaps of the expanding schedules that work for
+    // number facts, and of the size Settles and Meeder's fitted half-lives
+    // take (hours to weeks). A wrong day adds a little (the answer was
+    // seen), much less than a right one.
+    static constexpr double bias = -6.03;
+    static constexpr double perRight = 4.32;
+    static constexpr double perWrong = 0.5;
     // The hardest sums keep half as long; a child one standard deviation
     // more able keeps 1.4 times as long.
     static constexpr double perSize = -1.0;
@@ -36,7 +36,7 @@ public:
     static constexpr double shortestDays = 15.0 / (24 * 60);
     static constexpr double longestDays = 274;
     // A known sum's past: right on this many days, last met two days ago.
-    static constexpr int knownRightDays = 10;
+    static constexpr int knownRightDays = 8;
 
     HalfLifeModel(const PracticeFacts &facts, ChildMemory child);
 
