@@ -47,13 +47,13 @@ learning::FactTry Practice::fly(FactId fact, int flightIntervalMs)
     int ms = 0;
     bool missed = false;
     if (answer.ms > crashMs) {
-        // Still recalling, counting or about to press a wrong key when the plane came down.
+        // Still recalling, counting or about to press a key when the plane came down.
         attempt.crashed = true;
         ms = crashMs;
         missed = true;
         ++tally_.crashes;
         tally_.crashesRecalled += answer.response == Response::Recalled ? 1 : 0;
-    } else if (answer.response == Response::Wrong) {
+    } else if (answer.response == Response::Wrong || answer.slip) {
         attempt.wrongKeys = 1;
         ms = answer.ms;
         missed = true;

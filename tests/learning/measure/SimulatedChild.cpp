@@ -40,9 +40,11 @@ Answer SimulatedChild::answer(FactId fact, Seconds now, const LearnerModel &memo
     const double kindDraw = random_.next();
     const double uniformTime = random_.next();
     const double normalTime = normal();
+    const double slipDraw = random_.next();
     Answer answer;
     if (recallDraw < memory.recall(fact, now)) {
         answer.response = Response::Recalled;
+        answer.slip = slipDraw < child::slipShare;
         answer.ms = static_cast<int>(child::recallMedianMs * std::exp(child::recallSpread * normalTime) * traits_.speed);
     } else if (kindDraw < child::wrongShare) {
         answer.response = Response::Wrong;

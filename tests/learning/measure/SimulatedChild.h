@@ -17,6 +17,9 @@ namespace child {
 // A recalled sum is typed in about 1.5 to 4 s: lognormal around the median.
 inline constexpr double recallMedianMs = 2400;
 inline constexpr double recallSpread = 0.25; // sd of its logarithm
+// Now and then a recalled sum's first key is a slip of the finger: a wrong
+// key although the child knew it (on a plane only; a flashcard is not typed).
+inline constexpr double slipShare = 0.05;
 // A sum not recalled is counted on the fingers (right, slowly) or answered
 // wrongly; the wrong key comes sooner.
 inline constexpr double wrongShare = 0.4;
@@ -49,6 +52,7 @@ enum class Response {
 struct Answer {
     Response response = Response::Recalled;
     int ms = 0; // until the right answer, or the wrong key
+    bool slip = false; // recalled, but the first key typed was wrong
 };
 
 class SimulatedChild {
