@@ -109,6 +109,31 @@ void print(const Results &results)
                 learned > 0 ? 100 * total(game, &Outcome::learnedFluent) / learned : 0.0);
 }
 
+// Every model side by side: day 20 / day 50 and minutes, per schedule.
+void printSummary(const std::vector<Results> &all)
+{
+    std::printf("\n## Summary: expected sums recalled on day 20 / day 50, and minutes of practice\n\n");
+    std::printf("| schedule of the same length |");
+    for (const Results &r : all)
+        std::printf(" %s |", std::string(modelName(r.model)).c_str());
+    std::printf(" minutes |\n|---|");
+    for (std::size_t i = 0; i <= all.size(); ++i)
+        std::printf("---|");
+    std::printf("\n");
+    for (std::size_t s = 0; s < std::size(allSchedules); ++s) {
+        std::printf("| %s |", std::string(scheduleName(allSchedules[s])).c_str());
+        std::vector<double> minutes;
+        for (const Results &r : all) {
+            const auto &o = r.bySchedule[s];
+            std::printf(" %.1f / %.1f |", estimate(column(o, &Outcome::recalledOnDay20)).mean,
+                        estimate(column(o, &Outcome::recalledOnDay50)).mean);
+            const auto m = column(o, &Outcome::minutes);
+            minutes.insert(minutes.end(), m.begin(), m.end());
+        }
+        std::printf(" %.1f |\n", estimate(minutes).mean);
+    }
+}
+
 std::vector<ModelKind> pickModels(const std::string &name)
 {
     for (const ModelKind kind : allModels) {
@@ -155,7 +180,11 @@ int main(int argc, char **argv)
     std::vector<std::future<Results>> running;
     for (const ModelKind model : models)
         running.push_back(std::async(std::launch::async, run, model, children));
-    for (auto &r : running)
-        print(r.get());
+    std::vector<Results> all;
+    for (auto &r : running) {
+        all.push_back(r.get());
+        print(all.back());
+    }
+    printSummary(all);
     return 0;
 }
