@@ -70,7 +70,10 @@ void print(const Results &results)
 {
     const auto &game = results.bySchedule[0];
     const double n = static_cast<double>(game.size());
-    std::printf("\n## %s\n\n", std::string(modelName(results.model)).c_str());
+    static constexpr const char *sources[] = {"ACT-R with the spacing effect (Pavlik & Anderson 2005)",
+                                              "half-life regression (Settles & Meeder 2016)",
+                                              "fading: exponential forgetting, the hold-out"};
+    std::printf("\n## %s\n\n", sources[static_cast<int>(results.model)]);
     std::printf("| schedule of the same length | day 20 | day 50 | minutes | sums met | planes |\n");
     std::printf("|---|---|---|---|---|---|\n");
     for (std::size_t s = 0; s < std::size(allSchedules); ++s) {
