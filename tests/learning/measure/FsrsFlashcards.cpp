@@ -6,6 +6,7 @@
 #include "Practice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 namespace pelorin::simulation {
@@ -13,6 +14,12 @@ namespace pelorin::simulation {
 using namespace learning;
 
 FsrsFlashcards::FsrsFlashcards(int cards) : cards_(static_cast<std::size_t>(cards)) {}
+
+double FsrsFlashcards::elapsedDays(Seconds last, Seconds now)
+{
+    const double days = std::floor(now / daySeconds) - std::floor(last / daySeconds);
+    return days >= 1 ? days : (now - last) / daySeconds;
+}
 
 fsrs::Grade FsrsFlashcards::grade(const Answer &answer, bool firstShowing)
 {
@@ -27,7 +34,7 @@ void FsrsFlashcards::review(FactId card, Seconds now, const Answer &answer)
 {
     Card &c = cards_[static_cast<std::size_t>(card)];
     const fsrs::Grade g = grade(answer, !c.introduced);
-    c.state = c.introduced ? fsrs::review(c.state, (now - c.lastReview) / daySeconds, g) : fsrs::firstReview(g);
+    c.state = c.introduced ? fsrs::review(c.state, elapsedDays(c.lastReview, now), g) : fsrs::firstReview(g);
     c.introduced = true;
     c.lastReview = now;
 }
@@ -45,7 +52,7 @@ void FsrsFlashcards::playSession(Practice &practice, int count)
         const Card &c = cards_[static_cast<std::size_t>(card)];
         if (!c.introduced)
             continue;
-        const double r = fsrs::retrievability((start - c.lastReview) / daySeconds, c.state.stability);
+        const double r = fsrs::retrievability(elapsedDays(c.lastReview, start), c.state.stability);
         (r <= desiredRetention ? due : notDue).push_back({card, r});
     }
     std::ranges::stable_sort(due, {}, &Due::recall);

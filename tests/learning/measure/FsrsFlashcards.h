@@ -37,6 +37,11 @@ public:
     // way, which flashcard learners do and which FSRS's defaults expect.
     static learning::fsrs::Grade grade(const Answer &answer, bool firstShowing);
 
+    // The days between two reviews as flashcard apps count them: whole
+    // calendar days, so that yesterday's late card is a day old at today's
+    // sitting; within a day, the fraction (a same-day review).
+    static double elapsedDays(Seconds last, Seconds now);
+
     // Shows `count` cards to the child.
     void playSession(Practice &practice, int count);
 

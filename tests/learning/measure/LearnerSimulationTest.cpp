@@ -178,6 +178,13 @@ TEST(LearnerSimulation, FlashcardsAreGradedFromTheAnswer)
     EXPECT_EQ(FsrsFlashcards::grade({Response::Recalled, 2500}, true), Grade::Easy);
 }
 
+TEST(LearnerSimulation, FlashcardsCountWholeDaysBetweenSittings)
+{
+    EXPECT_DOUBLE_EQ(FsrsFlashcards::elapsedDays(at(3, 17.2), at(4, 17)), 1);
+    EXPECT_DOUBLE_EQ(FsrsFlashcards::elapsedDays(at(3, 17), at(10, 17.5)), 7);
+    EXPECT_NEAR(FsrsFlashcards::elapsedDays(at(3, 17), at(3, 17.25)), 0.25 / 24, 1e-9);
+}
+
 TEST(LearnerSimulation, IntervalsOnAKnownSample)
 {
     const Estimate e = estimate({1, 2, 3, 4, 5});
