@@ -139,16 +139,12 @@ void printSummary(const std::vector<Results> &all)
 
 std::vector<ModelKind> pickModels(const std::string &name)
 {
-    for (const ModelKind kind : allModels) {
-        std::string lower(modelName(kind));
-        for (char &c : lower)
-            c = c == '-' ? c : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        std::string wanted = name;
-        for (char &c : wanted)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (wanted == lower || (wanted == "actr" && kind == ModelKind::Actr))
-            return {kind};
-    }
+    if (name == "actr" || name == "act-r")
+        return {ModelKind::Actr};
+    if (name == "half-life" || name == "hlr")
+        return {ModelKind::HalfLife};
+    if (name == "fading")
+        return {ModelKind::Fading};
     return {};
 }
 
