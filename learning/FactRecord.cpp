@@ -18,12 +18,14 @@ void FactRecord::addTry(FactId fact, const FactTry &attempt)
 {
     if (fact < 0 || fact >= facts_->size())
         return;
-    summaries_[static_cast<std::size_t>(fact)].add(attempt, judgeTry(attempt, thresholdMs_));
+    FactSummary &summary = summaries_[static_cast<std::size_t>(fact)];
     if (attempt.answerMs && !attempt.crashed) {
-        answerTimes_[static_cast<std::size_t>(nextAnswerSlot_)] = *attempt.answerMs;
-        nextAnswerSlot_ = (nextAnswerSlot_ + 1) % recentAnswers;
-        answerTimesKept_ = std::min(answerTimesKept_ + 1, recentAnswers);
+        anyAnswers_.add(*attempt.answerMs);
+        // Only a right first answer says how fast a known sum comes.
+        if (attempt.wrongKeys == 0 && summary.recall(attempt.day) >= knownForPace)
+            knownAnswers_.add(*attempt.answerMs);
     }
+    summary.add(attempt, judgeTry(attempt, thresholdMs_));
 }
 
 bool FactRecord::addTry(std::string_view question, const FactTry &attempt)
@@ -35,32 +37,37 @@ bool FactRecord::addTry(std::string_view question, const FactTry &attempt)
     return true;
 }
 
-std::optional<int> FactRecord::recentMedianAnswerMs() const
+void FactRecord::AnswerRing::add(std::int32_t ms)
 {
-    if (answerTimesKept_ < fewestAnswersForPace)
+    times[static_cast<std::size_t>(next)] = ms;
+    next = (next + 1) % recentAnswers;
+    kept = std::min(kept + 1, recentAnswers);
+}
+
+std::optional<int> FactRecord::AnswerRing::percentile90() const
+{
+    if (kept < fewestAnswersForPace)
         return std::nullopt;
-    std::array<std::int32_t, recentAnswers> sorted = answerTimes_;
-    const auto end = sorted.begin() + answerTimesKept_;
+    std::array<std::int32_t, recentAnswers> sorted = times;
+    const auto end = sorted.begin() + kept;
     std::sort(sorted.begin(), end);
-    const int middle = answerTimesKept_ / 2;
-    if (answerTimesKept_ % 2 == 1)
-        return sorted[static_cast<std::size_t>(middle)];
-    return (sorted[static_cast<std::size_t>(middle) - 1] + sorted[static_cast<std::size_t>(middle)]) / 2;
+    // The nearest rank: 19th of 21, 5th of 5.
+    const int rank = (9 * kept + 9) / 10;
+    return sorted[static_cast<std::size_t>(std::clamp(rank, 1, kept) - 1)];
 }
 
-int FactRecord::learnedCount(PracticeSets sets) const
+std::optional<int> FactRecord::knownAnswerMs() const
+{
+    if (const auto known = knownAnswers_.percentile90())
+        return known;
+    return anyAnswers_.percentile90();
+}
+
+int FactRecord::learnedCount(PracticeSets sets, Day today) const
 {
     int count = 0;
     for (const FactId fact : facts_->inSets(sets))
-        count += summary(fact).learned() ? 1 : 0;
-    return count;
-}
-
-int FactRecord::learnedOnDay(PracticeSets sets, Day day) const
-{
-    int count = 0;
-    for (const FactId fact : facts_->inSets(sets))
-        count += summary(fact).learnedOn() == day ? 1 : 0;
+        count += summary(fact).learned(today) ? 1 : 0;
     return count;
 }
 

@@ -31,27 +31,37 @@ public:
 
     const PracticeFacts &facts() const { return *facts_; }
     const FactSummary &summary(FactId fact) const { return summaries_[static_cast<std::size_t>(fact)]; }
-    FactStatus status(FactId fact) const { return summary(fact).status(); }
+    FactStatus status(FactId fact, Day today) const { return summary(fact).status(today); }
     int thresholdMs() const { return thresholdMs_; }
 
-    // The median time to a right answer over the player's last answers, or
-    // empty while there are too few of them to say.
-    std::optional<int> recentMedianAnswerMs() const;
+    // How long the child takes over a sum they know: the 90th percentile of
+    // their last right answers to sums the model called known when asked
+    // (or, while there are too few of those, to any sum); empty while there
+    // are too few answers to say.
+    std::optional<int> knownAnswerMs() const;
     static constexpr int recentAnswers = 21;
     static constexpr int fewestAnswersForPace = 5;
+    // A sum counts as known for the pace when its recall was at least this.
+    static constexpr double knownForPace = 0.8;
 
-    // Learned sums in the sets, and those that became learned on `day`.
-    int learnedCount(PracticeSets sets) const;
-    int learnedOnDay(PracticeSets sets, Day day) const;
+    // Learned sums in the sets on `today`.
+    int learnedCount(PracticeSets sets, Day today) const;
 
 private:
+    // The last answer times, oldest overwritten first.
+    struct AnswerRing {
+        std::array<std::int32_t, recentAnswers> times{};
+        int kept = 0;
+        int next = 0;
+        void add(std::int32_t ms);
+        std::optional<int> percentile90() const;
+    };
+
     const PracticeFacts *facts_;
     int thresholdMs_;
     std::vector<FactSummary> summaries_;
-    // A ring of the last answer times.
-    std::array<std::int32_t, recentAnswers> answerTimes_{};
-    int answerTimesKept_ = 0;
-    int nextAnswerSlot_ = 0;
+    AnswerRing knownAnswers_;
+    AnswerRing anyAnswers_;
 };
 
 } // namespace pelorin::learning

@@ -3,27 +3,43 @@
 
 #include "FactSummary.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace pelorin::learning {
+
+namespace {
+
+fsrs::Grade gradeOf(TryResult result, bool firstMeeting)
+{
+    switch (result) {
+    case TryResult::Fluent:
+        return firstMeeting ? fsrs::Grade::Easy : fsrs::Grade::Good;
+    case TryResult::Slow:
+        return fsrs::Grade::Hard;
+    default:
+        return fsrs::Grade::Again;
+    }
+}
+
+} // namespace
 
 void FactSummary::add(const FactTry &attempt, TryResult result)
 {
     if (result == TryResult::Unfinished)
         return;
-    const bool wasLearned = learned();
-    // Only the day's first try says what the child recalls; the ones after it
-    // follow a sum just seen. A miss still counts whenever it comes.
-    const bool firstTryOfDay = recentCount_ == 0 || attempt.day != lastTriedOn_;
-
-    if (firstTryOfDay) {
-        if (recentCount_ == recent_.size())
-            std::shift_left(recent_.begin(), recent_.end(), 1);
-        else
-            ++recentCount_;
-        recent_[recentCount_ - 1] = result;
-    } else if (result == TryResult::Missed) {
-        recent_[recentCount_ - 1] = result;
+    const fsrs::Grade grade = gradeOf(result, tries_ == 0);
+    if (tries_ == 0) {
+        memory_ = fsrs::firstReview(grade);
+        reviewedOn_ = attempt.day;
+    } else if (attempt.day > reviewedOn_) {
+        if (result == TryResult::Missed)
+            ++lapses_;
+        memory_ = fsrs::review(memory_, attempt.day - reviewedOn_, grade);
+        reviewedOn_ = attempt.day;
+    } else {
+        // The same day (or a clock set back): what the child just saw helps
+        // for hours, not weeks.
+        memory_ = fsrs::review(memory_, 0, grade);
     }
 
     ++tries_;
@@ -31,67 +47,50 @@ void FactSummary::add(const FactTry &attempt, TryResult result)
         ++fluent_;
     if (result == TryResult::Missed)
         ++misses_;
+    else
+        lastRightSlow_ = result == TryResult::Slow;
+    lastResult_ = result;
     lastTriedOn_ = attempt.day;
     lastTriedAtMs_ = attempt.launchedAtMs;
     lastAnswerMs_ = attempt.answerMs.value_or(-1);
-
-    if (!learned()) {
-        reviewStep_ = 0;
-        learnedOn_ = noDay;
-        // Fluent once: asked again the next day, on its way to learned.
-        if (recent_[recentCount_ - 1] == TryResult::Fluent)
-            nextReview_ = attempt.day + reviewIntervalDays[0];
-        else
-            nextReview_.reset();
-        return;
-    }
-    if (!wasLearned) {
-        learnedOn_ = attempt.day;
-        reviewStep_ = 0;
-        nextReview_ = attempt.day + reviewIntervalDays[0];
-    } else if (result == TryResult::Missed) {
-        reviewStep_ = 0;
-        nextReview_ = attempt.day + reviewIntervalDays[0];
-    } else if (result == TryResult::Fluent && firstTryOfDay && dueOn(attempt.day)) {
-        reviewStep_ = static_cast<std::uint8_t>(std::min<std::size_t>(reviewStep_ + 1u, reviewIntervalDays.size() - 1));
-        nextReview_ = attempt.day + reviewIntervalDays[reviewStep_];
-    }
 }
 
-int FactSummary::recentFluent() const
+double FactSummary::recall(Day today) const
 {
-    return static_cast<int>(std::count(recent_.begin(), recent_.begin() + recentCount_, TryResult::Fluent));
+    if (tries_ == 0)
+        return 0;
+    return fsrs::retrievability(std::max(0, today - reviewedOn_), memory_.stability);
 }
 
-bool FactSummary::recentMiss() const
+bool FactSummary::learned(Day today) const
 {
-    return std::find(recent_.begin(), recent_.begin() + recentCount_, TryResult::Missed) != recent_.begin() + recentCount_;
+    return tries_ > 0 && lastResult_ != TryResult::Missed && !lastRightSlow_ && recall(today) >= learnedRecall;
 }
 
-bool FactSummary::learned() const
-{
-    return recentFluent() >= 2;
-}
-
-FactStatus FactSummary::status() const
+FactStatus FactSummary::status(Day today) const
 {
     if (tries_ == 0)
         return FactStatus::NeverAsked;
-    if (learned())
+    if (learned(today))
         return FactStatus::Learned;
-    return recentMiss() ? FactStatus::Missed : FactStatus::RightButSlow;
+    if (lastResult_ == TryResult::Missed)
+        return FactStatus::Missed;
+    return lastRightSlow_ ? FactStatus::RightButSlow : FactStatus::Practising;
 }
 
-std::optional<Day> FactSummary::nextReview() const
+std::optional<Day> FactSummary::dueDay(double retention) const
 {
-    return nextReview_;
-}
-
-std::optional<Day> FactSummary::learnedOn() const
-{
-    if (learnedOn_ == noDay)
+    if (tries_ == 0)
         return std::nullopt;
-    return learnedOn_;
+    const double days = fsrs::intervalDays(memory_.stability, retention);
+    // Recall on a whole day: the first day whose recall is below the retention.
+    return reviewedOn_ + static_cast<Day>(std::min(std::floor(days) + 1, 36'500.0));
+}
+
+bool FactSummary::dueOn(Day today, double retention) const
+{
+    const auto day = dueDay(retention);
+    return day && *day <= today;
 }
 
 std::optional<Day> FactSummary::lastTriedOn() const

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "FactTry.h"
+#include "Fsrs.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -14,67 +14,69 @@ namespace pelorin::learning {
 // What a parent sees of a sum.
 enum class FactStatus {
     NeverAsked,
-    Missed,       // a miss among its last three days, and not learned
-    RightButSlow, // answered right lately, but not yet fluent on two of three days
-    Learned,      // fluent on two of the last three days it was asked
+    Missed,       // its last day ended in a miss
+    RightButSlow, // its last right answer came, but slower than the threshold
+    Practising,   // answered right in time lately, but not yet sure to be recalled
+    Learned,      // recalled in time with a chance of at least learnedRecall
 };
 
-// The days from one review of a learned sum to the next.
-inline constexpr std::array<int, 5> reviewIntervalDays{1, 3, 7, 14, 30};
+// The chance of recall in time from which a sum counts as learned: a parent
+// reading "learned" can trust that the child knows it nine times in ten.
+inline constexpr double learnedRecall = 0.9;
 
 // A sum's history, kept as its tries come, so that nothing ever rescans the
-// record: the last three results, the counts, and the review schedule.
+// record: its counts, and a memory model of it.
 //
-// The last three results are of three days: a day counts once, by its first
-// try, or as a miss if the sum was missed that day. A sum missed and then
-// answered right three times minutes later has not been learned.
+// The model is FSRS-6 (Fsrs.h) with its published defaults, graded from what
+// the plane saw: a right answer within the threshold is Good, or Easy the
+// first time a sum is ever met (the child knew it before the game asked); a
+// right answer over the threshold is Hard; a wrong key or a crash is Again.
+// The day's first try is a review after the days since the last one; later
+// tries that day follow the model's short-term rule.
 //
-// The schedule: the day a sum becomes learned, its first review is set for
-// the next day. A fluent try on or after the review day passes the review and
-// sets the next one 3, 7, 14, then every 30 days later; a fluent try before
-// the day changes nothing, and a slow one leaves the review due. A miss sends
-// a sum that stays learned back to a review the next day. A sum not learned
-// whose last day was fluent is asked again the next day as a review; any
-// other sum not learned has no review.
+// How fast the child answers it is judged from the answer times alone: the
+// sum's last right answer was within the threshold or not.
 class FactSummary {
 public:
     void add(const FactTry &attempt, TryResult result);
 
-    FactStatus status() const;
-    bool learned() const;
     bool asked() const { return tries_ > 0; }
+    // The chance that the child recalls the sum on `today`; 0 if never asked.
+    double recall(Day today) const;
+    // Recalled in time with a chance of learnedRecall or more on `today`.
+    bool learned(Day today) const;
+    FactStatus status(Day today) const;
+    // The first day on which recall has fallen below `retention`; empty if
+    // never asked.
+    std::optional<Day> dueDay(double retention = learnedRecall) const;
+    bool dueOn(Day today, double retention = learnedRecall) const;
 
-    std::optional<Day> nextReview() const;
-    bool dueOn(Day today) const { return nextReview_ && *nextReview_ <= today; }
-    // 0 for the first review after the sum was learned, up to 4 for the 30-day ones.
-    int reviewStep() const { return reviewStep_; }
-
+    const fsrs::MemoryState &memory() const { return memory_; }
     int tries() const { return tries_; }
     int fluentTries() const { return fluent_; }
     int misses() const { return misses_; }
-    // The day it last became learned; empty if it is not learned.
-    std::optional<Day> learnedOn() const;
+    // Misses on days after the sum's first: a sum the child keeps losing.
+    int lapses() const { return lapses_; }
     std::optional<Day> lastTriedOn() const;
     std::int64_t lastTriedAtMs() const { return lastTriedAtMs_; }
     std::optional<std::int32_t> lastAnswerMs() const;
+    // The last try was a miss, or the last right answer was slow.
+    bool lastMissed() const { return lastResult_ == TryResult::Missed; }
+    bool lastRightWasSlow() const { return lastRightSlow_; }
 
 private:
     static constexpr Day noDay = INT32_MIN;
 
-    int recentFluent() const;
-    bool recentMiss() const;
-
-    // Oldest first; only the first recentCount_ are filled.
-    std::array<TryResult, 3> recent_{};
-    std::uint8_t recentCount_ = 0;
-    std::uint8_t reviewStep_ = 0;
-    std::optional<Day> nextReview_;
-    Day learnedOn_ = noDay;
+    fsrs::MemoryState memory_;
+    Day reviewedOn_ = noDay; // the day of the last first-of-day try
     Day lastTriedOn_ = noDay;
+    TryResult lastResult_ = TryResult::Unfinished;
+    bool lastRightSlow_ = false;
     std::int32_t lastAnswerMs_ = -1;
     int tries_ = 0;
     int fluent_ = 0;
     int misses_ = 0;
+    int lapses_ = 0;
     std::int64_t lastTriedAtMs_ = 0;
 };
 

@@ -8,11 +8,11 @@
 
 namespace pelorin::learning {
 
-int Pace::flightIntervalMs(std::optional<int> medianAnswerMs)
+int Pace::flightIntervalMs(std::optional<int> knownAnswerMs)
 {
-    if (!medianAnswerMs)
+    if (!knownAnswerMs)
         return slowestIntervalMs;
-    const double wanted = std::ceil(timeGiven * *medianAnswerMs / ticksToCrash(0));
+    const double wanted = std::ceil(timeGiven * *knownAnswerMs / ticksToCrash(0));
     return static_cast<int>(std::clamp(wanted, double(fastestIntervalMs), double(slowestIntervalMs)));
 }
 

@@ -26,16 +26,19 @@ constexpr int ticksToCrash(int column)
 struct Pace {
     // The game's own starting speed: 16.5 s before a plane crashes on the first house.
     static constexpr int slowestIntervalMs = GameRules::startInterval;
-    // 3.3 s for the first house: about the fluent recall of a sum and the
-    // keys to type it.
+    // 3.3 s for the first house: never less than reading a sum and typing
+    // two digits takes a quick child.
     static constexpr int fastestIntervalMs = 100;
-    // The time a plane gives, as a share of the child's median answer time.
-    static constexpr double timeGiven = 1.5;
+    // The time a plane gives, as a share of the time the child takes over
+    // the sums they know (FactRecord::knownAnswerMs, a 90th percentile): a
+    // plane never outruns a sum the child knows, so a crash says the sum was
+    // not known, never only that the child was a little slow that time.
+    static constexpr double timeGiven = 1.25;
 
-    // The flight interval that gives the child timeGiven x their median
-    // answer time before a plane reaches the nearest house; the slowest
-    // while there is no median yet.
-    static int flightIntervalMs(std::optional<int> medianAnswerMs);
+    // The flight interval that gives the child timeGiven x their time for a
+    // known sum before a plane reaches the nearest house; the slowest while
+    // there is no such time yet.
+    static int flightIntervalMs(std::optional<int> knownAnswerMs);
     // The time before a plane for the nearest house crashes, at that interval.
     static int timeToAnswerMs(int flightIntervalMs) { return flightIntervalMs * ticksToCrash(0); }
 };

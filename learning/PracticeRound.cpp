@@ -15,44 +15,37 @@ PracticeRound::PracticeRound(FactRecord &record, PracticeSets sets, Day today, R
     , random_(random)
     , shape_(shape)
     , today_(today)
-    , flightIntervalMs_(Pace::flightIntervalMs(record.recentMedianAnswerMs()))
+    , flightIntervalMs_(Pace::flightIntervalMs(record.knownAnswerMs()))
     , pool_(record.facts().inSets(sets))
-    , plan_(planRound(record, sets, today, random, shape))
+    , pools_(sortForRound(record, sets, today, random, shape))
 {
     const auto factCount = static_cast<std::size_t>(record.facts().size());
-    rightsInRound_.assign(factCount, 0);
-    asked_.assign(factCount, false);
+    flown_.assign(factCount, 0);
+    newToday_.assign(factCount, false);
+    missedToday_.assign(factCount, false);
     learnedAtStart_.assign(factCount, false);
     dueAtStart_.assign(factCount, false);
-    for (const FactId fact : pool_) {
-        learnedAtStart_[static_cast<std::size_t>(fact)] = record.summary(fact).learned();
-        dueAtStart_[static_cast<std::size_t>(fact)] = record.summary(fact).dueOn(today);
-    }
+    for (const FactId fact : pool_)
+        learnedAtStart_[static_cast<std::size_t>(fact)] = record.summary(fact).learned(today);
+    for (const FactId fact : pools_.due)
+        dueAtStart_[static_cast<std::size_t>(fact)] = true;
 }
 
 std::optional<FactId> PracticeRound::nextFact()
 {
     inFlight_.reset();
-    if (planesLaunched_ >= shape_.longestRound)
+    if (planesLaunched_ >= shape_.planes)
         return std::nullopt;
     if (const auto fact = returnDue())
-        return launch(*fact);
-    if (const auto fact = nextPlanned())
-        return launch(*fact);
-    if (returns_.empty())
-        return std::nullopt;
-    if (const auto fact = filler())
-        return launch(*fact);
-    // Nothing else to fly between the returns: the earliest one comes now.
-    const auto earliest = std::ranges::min_element(returns_, {}, &Return::plane);
-    return launch(earliest->fact);
+        return launch(*fact, Kind::Return);
+    return chooseNext();
 }
 
 std::optional<FactId> PracticeRound::returnDue() const
 {
     const Return *due = nullptr;
     for (const Return &entry : returns_) {
-        if (entry.plane <= planesLaunched_ && (!due || entry.plane < due->plane))
+        if (entry.plane <= planesLaunched_ && entry.fact != lastLaunched_ && (!due || entry.plane < due->plane))
             due = &entry;
     }
     if (!due)
@@ -60,39 +53,84 @@ std::optional<FactId> PracticeRound::returnDue() const
     return due->fact;
 }
 
-std::optional<FactId> PracticeRound::nextPlanned()
+bool PracticeRound::newFits() const
 {
-    while (nextPlanned_ < plan_.size()) {
-        // Never the same sum twice in a row: the plane after it goes first.
-        if (plan_[nextPlanned_].fact == lastLaunched_ && nextPlanned_ + 1 < plan_.size())
-            std::swap(plan_[nextPlanned_], plan_[nextPlanned_ + 1]);
-        const FactId fact = plan_[nextPlanned_++].fact;
-        // A sum that owes a return comes back in its own time.
-        if (!owesReturn(fact))
-            return fact;
+    if (pools_.fresh.empty() || newTaken_ >= shape_.mostNew)
+        return false;
+    // The new sum's plane and its return must fit before the round ends,
+    // beside the returns owed and the reviews still due.
+    const int left = shape_.planes - planesLaunched_;
+    const int owed = static_cast<int>(returns_.size());
+    const int reviews = static_cast<int>(pools_.due.size());
+    return left > shape_.returnAfter + 1 && left - owed - 2 >= reviews;
+}
+
+std::optional<FactId> PracticeRound::chooseNext()
+{
+    // A new sum comes after one the child knows, never two in a row, and
+    // the round opens with a sum the child knows when there is one.
+    const bool afterKnown = lastKind_ != Kind::New && (planesLaunched_ > 0 || (pools_.due.empty() && pools_.known.empty()));
+    if (afterKnown && newFits())
+        return launch(*takeFrom(pools_.fresh), Kind::New);
+    if (const auto fact = takeFrom(pools_.due))
+        return launch(*fact, Kind::Review);
+    if (newFits())
+        return launch(*takeFrom(pools_.fresh), Kind::New);
+    if (const auto fact = takeFrom(pools_.known))
+        return launch(*fact, Kind::Known);
+    // Nothing planned is left: an early return, a sum never asked, or any
+    // other sum of the sets.
+    if (!returns_.empty()) {
+        const auto earliest = std::ranges::min_element(returns_, {}, &Return::plane);
+        if (earliest->fact != lastLaunched_)
+            return launch(earliest->fact, Kind::Return);
     }
+    if (const auto fact = takeFrom(pools_.fresh))
+        return launch(*fact, Kind::New);
+    if (const auto fact = anyOther())
+        return launch(*fact, Kind::Known);
     return std::nullopt;
 }
 
-std::optional<FactId> PracticeRound::filler()
+// The first sum of the pool that may fly now: not the sum just flown, not
+// one owed a return (it comes in its own time), not one that has had its
+// share of the round.
+std::optional<FactId> PracticeRound::takeFrom(std::vector<FactId> &pool)
+{
+    const auto usable = std::ranges::find_if(pool, [&](FactId fact) {
+        return fact != lastLaunched_ && !owesReturn(fact) && flown_[static_cast<std::size_t>(fact)] < shape_.mostPerSum;
+    });
+    if (usable == pool.end())
+        return std::nullopt;
+    const FactId fact = *usable;
+    pool.erase(usable);
+    return fact;
+}
+
+std::optional<FactId> PracticeRound::anyOther() const
 {
     std::vector<FactId> candidates;
     for (const FactId fact : pool_) {
-        const bool known = record_.summary(fact).learned() || rightsInRound_[static_cast<std::size_t>(fact)] > 0;
-        if (known && fact != lastLaunched_ && !owesReturn(fact))
+        if (fact != lastLaunched_ && flown_[static_cast<std::size_t>(fact)] < shape_.mostPerSum)
             candidates.push_back(fact);
     }
     if (candidates.empty())
         return std::nullopt;
-    const auto pick = std::min(static_cast<std::size_t>(random_.next() * static_cast<double>(candidates.size())),
-                               candidates.size() - 1);
-    return candidates[pick];
+    // The least recalled, where the plane does the most.
+    return *std::ranges::min_element(candidates, {}, [&](FactId fact) { return record_.summary(fact).recall(today_); });
 }
 
-std::optional<FactId> PracticeRound::launch(FactId fact)
+std::optional<FactId> PracticeRound::launch(FactId fact, Kind kind)
 {
+    const auto index = static_cast<std::size_t>(fact);
+    if (kind == Kind::Return)
+        std::erase_if(returns_, [fact](const Return &entry) { return entry.fact == fact; });
+    if (kind == Kind::New)
+        newToday_[index] = true;
     inFlight_ = fact;
     lastLaunched_ = fact;
+    lastKind_ = kind;
+    ++flown_[index];
     ++planesLaunched_;
     return fact;
 }
@@ -102,16 +140,15 @@ bool PracticeRound::owesReturn(FactId fact) const
     return std::ranges::any_of(returns_, [fact](const Return &entry) { return entry.fact == fact; });
 }
 
-void PracticeRound::comeBackLater(FactId fact)
+void PracticeRound::comeBack(FactId fact, int after)
 {
+    if (flown_[static_cast<std::size_t>(fact)] >= shape_.mostPerSum)
+        return;
     // This plane is planesLaunched_ - 1.
-    const int later = shape_.returnAfter + (random_.next() < 0.5 ? 0 : 1);
-    const int plane = planesLaunched_ - 1 + later;
-    const auto entry = std::ranges::find(returns_, fact, &Return::fact);
-    if (entry == returns_.end())
-        returns_.push_back({fact, plane});
-    else
-        entry->plane = plane;
+    const int plane = planesLaunched_ - 1 + after;
+    if (plane >= shape_.planes)
+        return;
+    returns_.push_back({fact, plane});
 }
 
 void PracticeRound::planeFinished(const FactTry &attempt)
@@ -120,37 +157,39 @@ void PracticeRound::planeFinished(const FactTry &attempt)
         return;
     const FactId fact = *inFlight_;
     inFlight_.reset();
+    const auto index = static_cast<std::size_t>(fact);
+    const bool firstMeeting = !record_.summary(fact).asked();
     const TryResult result = judgeTry(attempt, record_.thresholdMs());
     record_.addTry(fact, attempt);
     if (result == TryResult::Unfinished)
         return;
 
-    const auto index = static_cast<std::size_t>(fact);
-    asked_[index] = true;
     ++counts_.planes;
+    counts_.newSums += firstMeeting ? 1 : 0;
     if (result == TryResult::Missed) {
         ++counts_.misses;
-        comeBackLater(fact);
+        counts_.crashes += attempt.crashed ? 1 : 0;
+        if (newToday_[index] && !missedToday_[index])
+            ++newTaken_;
+        missedToday_[index] = true;
+        comeBack(fact, shape_.returnAfter);
         return;
     }
     ++counts_.rightAnswers;
-    if (rightsInRound_[index] < UINT8_MAX)
-        ++rightsInRound_[index];
-    if (!owesReturn(fact))
-        return;
-    if (rightsInRound_[index] >= shape_.rightsAfterMiss)
-        std::erase_if(returns_, [fact](const Return &entry) { return entry.fact == fact; });
-    else
-        comeBackLater(fact);
+    if (newToday_[index] && result == TryResult::Slow && flown_[index] == 1) {
+        // Worked out rather than recalled: once more, after a few others.
+        ++newTaken_;
+        comeBack(fact, shape_.secondReturnAfter);
+    } else if (missedToday_[index] && newToday_[index] && flown_[index] == 2) {
+        comeBack(fact, shape_.secondReturnAfter);
+    }
 }
 
 bool PracticeRound::over() const
 {
     if (inFlight_)
         return false;
-    if (planesLaunched_ >= shape_.longestRound)
-        return true;
-    return returns_.empty() && nextPlanned_ >= plan_.size();
+    return planesLaunched_ >= shape_.planes;
 }
 
 RoundSummary PracticeRound::summary() const
@@ -158,9 +197,9 @@ RoundSummary PracticeRound::summary() const
     RoundSummary summary = counts_;
     for (const FactId fact : pool_) {
         const auto index = static_cast<std::size_t>(fact);
-        if (!asked_[index])
+        if (flown_[index] == 0)
             continue;
-        if (!learnedAtStart_[index] && record_.summary(fact).learned())
+        if (!learnedAtStart_[index] && record_.summary(fact).learned(today_))
             ++summary.learned;
         if (dueAtStart_[index])
             ++summary.reviewed;

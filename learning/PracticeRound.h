@@ -6,8 +6,8 @@
 #include "FactRecord.h"
 #include "FactTry.h"
 #include "PracticeFacts.h"
-#include "game/RandomSource.h"
 #include "RoundPlan.h"
+#include "game/RandomSource.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,19 +19,27 @@ namespace pelorin::learning {
 struct RoundSummary {
     int planes = 0; // finished planes: answered, missed or crashed
     int rightAnswers = 0;
-    int misses = 0;
+    int misses = 0;  // a wrong key or a crash
+    int crashes = 0; // of the misses, the planes nobody answered
+    // Sums met for the first time.
+    int newSums = 0;
     // Sums that were not learned when the round began and are now.
     int learned = 0;
     // Sums whose review was due and that the round asked.
     int reviewed = 0;
 };
 
-// A practice round ("练难题") as it is played: it hands out each plane's sum
-// and hears how the plane went, so that a sum missed in the round comes back
-// returnAfter or one more planes later, again and again until it has been
-// answered right rightsAfterMiss times in the round. The returns come on top
-// of the plan's planes, which all fly; the returns still owed after them go
-// on, with known sums between them, up to the longest round.
+// A practice round ("练难题") as it is played: it chooses each plane's sum as
+// the round goes, from what the child has just done.
+//
+// - A sum missed comes back shape.returnAfter planes later, once the child
+//   has typed its answer from the panel; one met new today and right on its
+//   return comes back once more, further on. No sum flies more than
+//   shape.mostPerSum planes of a round.
+// - Otherwise the due reviews, the least recalled first, with new sums taken
+//   on as long as the reviews still fit in the round, each after a sum the
+//   child knows, and never in the last planes, where its return would not fit.
+// - With no review left, the known sums nearest to being due.
 //
 // Each try is added to the record as it is heard, so the record stays the
 // player's whole story.
@@ -48,12 +56,16 @@ public:
     bool over() const;
 
     const PracticeFacts &facts() const { return record_.facts(); }
+    const FactRecord &record() const { return record_; }
     // The flight timer's interval for every plane of the round.
     int flightIntervalMs() const { return flightIntervalMs_; }
-    const std::vector<PlannedPlane> &plan() const { return plan_; }
     int planesLaunched() const { return planesLaunched_; }
+    // The planes the round means to fly.
+    int length() const { return shape_.planes; }
     // True while the sum still has to come back in this round.
     bool owesReturn(FactId fact) const;
+    // Planes of this round that carried the sum.
+    int planesOf(FactId fact) const { return flown_[static_cast<std::size_t>(fact)]; }
     RoundSummary summary() const;
 
 private:
@@ -61,12 +73,15 @@ private:
         FactId fact;
         int plane; // the plane (counted from 0) from which it may come back
     };
+    enum class Kind { Return, Review, New, Known };
 
     std::optional<FactId> returnDue() const;
-    std::optional<FactId> nextPlanned();
-    std::optional<FactId> filler();
-    std::optional<FactId> launch(FactId fact);
-    void comeBackLater(FactId fact);
+    std::optional<FactId> chooseNext();
+    bool newFits() const;
+    std::optional<FactId> takeFrom(std::vector<FactId> &pool);
+    std::optional<FactId> anyOther() const;
+    std::optional<FactId> launch(FactId fact, Kind kind);
+    void comeBack(FactId fact, int after);
 
     FactRecord &record_;
     RandomSource &random_;
@@ -74,17 +89,19 @@ private:
     Day today_;
     int flightIntervalMs_;
     std::vector<FactId> pool_;
-    std::vector<PlannedPlane> plan_;
-    std::size_t nextPlanned_ = 0;
+    RoundPools pools_;
     std::vector<Return> returns_;
 
     std::optional<FactId> inFlight_;
     std::optional<FactId> lastLaunched_;
+    Kind lastKind_ = Kind::Known;
     int planesLaunched_ = 0;
+    int newTaken_ = 0;
 
     // Per sum of the catalogue.
-    std::vector<std::uint8_t> rightsInRound_;
-    std::vector<bool> asked_;
+    std::vector<std::uint8_t> flown_;
+    std::vector<bool> newToday_;
+    std::vector<bool> missedToday_;
     std::vector<bool> learnedAtStart_;
     std::vector<bool> dueAtStart_;
     RoundSummary counts_;

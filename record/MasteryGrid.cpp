@@ -52,14 +52,16 @@ QString details(const FactMastery &fact)
 
 MasteryLook masteryLook(learning::FactStatus status)
 {
-    // Green, yellow, red and grey of different lightness, so that they part
-    // in grey too; the marks say the same without colour.
+    // Green, light green, yellow, red and grey of different lightness, so
+    // that they part in grey too; the marks say the same without colour.
     switch (status) {
     case learning::FactStatus::Learned:
         return {QColor(0x5c, 0xc8, 0x5c), QStringLiteral("✓")};
     case learning::FactStatus::RightButSlow:
         // A word, where the symbols for "on the way" read as a dot at this size.
         return {QColor(0xff, 0xdd, 0x44), QCoreApplication::translate("pelorin::PracticeMastery", "慢")};
+    case learning::FactStatus::Practising:
+        return {QColor(0xb8, 0xea, 0xb0), QCoreApplication::translate("pelorin::PracticeMastery", "练")};
     case learning::FactStatus::Missed:
         return {QColor(0xf0, 0x50, 0x50), QStringLiteral("✗")};
     case learning::FactStatus::NeverAsked:
@@ -120,8 +122,9 @@ int MasteryGrid::cellWidthFor(const QFont &cellFont)
     // languages.
     const QFontMetrics metrics(cellFont);
     int widestMark = 0;
-    for (const auto status : {learning::FactStatus::Learned, learning::FactStatus::RightButSlow,
-                              learning::FactStatus::Missed, learning::FactStatus::NeverAsked})
+    for (const auto status : {learning::FactStatus::Learned, learning::FactStatus::Practising,
+                              learning::FactStatus::RightButSlow, learning::FactStatus::Missed,
+                              learning::FactStatus::NeverAsked})
         widestMark = std::max(widestMark, metrics.horizontalAdvance(masteryLook(status).mark));
     return metrics.horizontalAdvance(QStringLiteral("18-9 ")) + widestMark + 6;
 }

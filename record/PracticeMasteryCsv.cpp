@@ -26,6 +26,8 @@ QString masteryStatusName(learning::FactStatus status)
         return QCoreApplication::translate("pelorin::PracticeMastery", "已熟练");
     case learning::FactStatus::RightButSlow:
         return QCoreApplication::translate("pelorin::PracticeMastery", "答对但慢");
+    case learning::FactStatus::Practising:
+        return QCoreApplication::translate("pelorin::PracticeMastery", "答对了，还在练");
     case learning::FactStatus::Missed:
         return QCoreApplication::translate("pelorin::PracticeMastery", "最近答错");
     case learning::FactStatus::NeverAsked:

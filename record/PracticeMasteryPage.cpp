@@ -58,7 +58,8 @@ QWidget *legend()
     layout->setContentsMargins(0, 0, 0, 0);
     using learning::FactStatus;
     for (const FactStatus status :
-         {FactStatus::Learned, FactStatus::RightButSlow, FactStatus::Missed, FactStatus::NeverAsked}) {
+         {FactStatus::Learned, FactStatus::Practising, FactStatus::RightButSlow, FactStatus::Missed,
+          FactStatus::NeverAsked}) {
         const MasteryLook look = masteryLook(status);
         auto *swatch = new QLabel(look.mark + QLatin1Char(' ') + masteryStatusName(status));
         swatch->setAutoFillBackground(true);

@@ -87,7 +87,7 @@ bool hasColumn(const QSqlDatabase &database, const QString &table, const QString
     return query.exec() && query.next() && query.value(0).toInt() > 0;
 }
 
-std::vector<FactMastery> masteryOf(const learning::FactRecord &record)
+std::vector<FactMastery> masteryOf(const learning::FactRecord &record, learning::Day today)
 {
     std::vector<FactMastery> facts;
     const learning::PracticeFacts &catalogue = record.facts();
@@ -98,12 +98,12 @@ std::vector<FactMastery> masteryOf(const learning::FactRecord &record)
         fact.question = QString::fromStdString(catalogue[id].question);
         fact.answer = QString::fromStdString(catalogue[id].answer);
         fact.set = catalogue[id].set;
-        fact.status = summary.status();
+        fact.status = summary.status(today);
         fact.tries = summary.tries();
         fact.misses = summary.misses();
         if (const auto day = summary.lastTriedOn())
             fact.lastTried = dateOfLearningDay(*day);
-        if (const auto day = summary.nextReview())
+        if (const auto day = summary.dueDay())
             fact.nextReview = dateOfLearningDay(*day);
         facts.push_back(fact);
     }
@@ -202,6 +202,7 @@ bool readMastery(const QSqlDatabase &database, std::optional<qint64> player, int
     const learning::PracticeFacts &catalogue = record.facts();
     LocalDays days;
     int learnedNow = 0;
+    std::vector<bool> learnedAtLastTry(static_cast<std::size_t>(catalogue.size()), false);
     while ((stepped = sqlite3_step(plane)) == SQLITE_ROW) {
         const auto game = static_cast<std::size_t>(std::max<sqlite3_int64>(0, sqlite3_column_int64(plane, 0)));
         if (game >= counted.size() || !counted[game])
@@ -220,14 +221,20 @@ bool readMastery(const QSqlDatabase &database, std::optional<qint64> player, int
         attempt.wrongKeys = sqlite3_column_int(plane, 5);
 
         weeks.before(attempt.day, learnedNow);
-        const bool wasLearned = record.summary(*fact).learned();
+        // Each sum counts as learned or not as of its last try; the weeks
+        // before a try see it as it was then.
+        const bool wasLearned = learnedAtLastTry[static_cast<std::size_t>(*fact)];
         record.addTry(*fact, attempt);
-        learnedNow += static_cast<int>(record.summary(*fact).learned()) - static_cast<int>(wasLearned);
+        const bool isLearned = record.summary(*fact).learned(attempt.day);
+        learnedAtLastTry[static_cast<std::size_t>(*fact)] = isLearned;
+        learnedNow += static_cast<int>(isLearned) - static_cast<int>(wasLearned);
     }
     if (stepped != SQLITE_DONE)
         return false;
-    mastery->facts = masteryOf(record);
-    mastery->weeks = weeks.finish(learnedNow);
+    const learning::Day today = learningDay(now.toLocalTime().date());
+    mastery->facts = masteryOf(record, today);
+    // This week's figure is today's: a sum not practised fades.
+    mastery->weeks = weeks.finish(record.learnedCount(learning::PracticeSets::all(), today));
     return true;
 }
 

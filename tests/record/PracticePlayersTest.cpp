@@ -407,15 +407,16 @@ struct FlownGame {
 QString summaryText(const learning::FactRecord &record, learning::FactId fact)
 {
     const learning::FactSummary &summary = record.summary(fact);
-    return QStringLiteral("%1: status %2 tries %3 fluent %4 missed %5 review %6 step %7 learned %8 last %9 at %10")
+    const auto today = summary.lastTriedOn().value_or(0);
+    return QStringLiteral("%1: status %2 tries %3 fluent %4 missed %5 due %6 stability %7 difficulty %8 last %9 at %10")
         .arg(QString::fromStdString(record.facts()[fact].question))
-        .arg(int(summary.status()))
+        .arg(int(summary.status(today)))
         .arg(summary.tries())
         .arg(summary.fluentTries())
         .arg(summary.misses())
-        .arg(summary.nextReview() ? QString::number(*summary.nextReview()) : QStringLiteral("-"))
-        .arg(summary.reviewStep())
-        .arg(summary.learnedOn() ? QString::number(*summary.learnedOn()) : QStringLiteral("-"))
+        .arg(summary.dueDay() ? QString::number(*summary.dueDay()) : QStringLiteral("-"))
+        .arg(summary.memory().stability)
+        .arg(summary.memory().difficulty)
         .arg(summary.lastTriedOn() ? QString::number(*summary.lastTriedOn()) : QStringLiteral("-"))
         .arg(summary.lastTriedAtMs());
 }
@@ -539,7 +540,7 @@ void PracticePlayersTest::historyIsLearnedInTheOrderThePlanesFlew()
     }
     QVERIFY(!wanted.isEmpty());
     QCOMPARE(read, wanted);
-    QCOMPARE(history.learned->recentMedianAnswerMs(), expected.recentMedianAnswerMs());
+    QCOMPARE(history.learned->knownAnswerMs(), expected.knownAnswerMs());
 }
 
 QTEST_GUILESS_MAIN(PracticePlayersTest)
