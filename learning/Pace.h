@@ -33,7 +33,7 @@ struct Pace {
     // the sums they know (FactRecord::knownAnswerMs, a 90th percentile): a
     // plane never outruns a sum the child knows, so a crash says the sum was
     // not known, never only that the child was a little slow that time.
-    static constexpr double timeGiven = 1.25;
+    static constexpr double timeGiven = 1.0;
 
     // The flight interval that gives the child timeGiven x their time for a
     // known sum before a plane reaches the nearest house; the slowest while

@@ -36,8 +36,6 @@ std::optional<FactId> PracticeRound::nextFact()
     inFlight_.reset();
     if (planesLaunched_ >= shape_.planes)
         return std::nullopt;
-    if (const auto fact = returnDue())
-        return launch(*fact, Kind::Return);
     return chooseNext();
 }
 
@@ -57,12 +55,11 @@ bool PracticeRound::newFits() const
 {
     if (pools_.fresh.empty() || newTaken_ >= shape_.mostNew)
         return false;
-    // The new sum's plane and its return must fit before the round ends,
-    // beside the returns owed and the reviews still due.
+    // The reviews still due come first; a new sum comes while they still fit
+    // beside it and one more plane, and early enough for its return.
     const int left = shape_.planes - planesLaunched_;
-    const int owed = static_cast<int>(returns_.size());
     const int reviews = static_cast<int>(pools_.due.size());
-    return left > shape_.returnAfter + 1 && left - owed - 2 >= reviews;
+    return left > shape_.returnAfter + 1 && left - 2 >= reviews;
 }
 
 std::optional<FactId> PracticeRound::chooseNext()
@@ -76,6 +73,8 @@ std::optional<FactId> PracticeRound::chooseNext()
         return launch(*fact, Kind::Review);
     if (newFits())
         return launch(*takeFrom(pools_.fresh), Kind::New);
+    if (const auto fact = returnDue())
+        return launch(*fact, Kind::Return);
     if (const auto fact = takeFrom(pools_.known))
         return launch(*fact, Kind::Known);
     // Nothing planned is left: an early return, a sum never asked, or any
@@ -179,9 +178,7 @@ void PracticeRound::planeFinished(const FactTry &attempt)
     if (newToday_[index] && result == TryResult::Slow && flown_[index] == 1) {
         // Worked out rather than recalled: once more, after a few others.
         ++newTaken_;
-        comeBack(fact, shape_.secondReturnAfter);
-    } else if (missedToday_[index] && newToday_[index] && flown_[index] == 2) {
-        comeBack(fact, shape_.secondReturnAfter);
+        comeBack(fact, shape_.returnAfter);
     }
 }
 

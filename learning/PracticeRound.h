@@ -30,16 +30,17 @@ struct RoundSummary {
 };
 
 // A practice round ("练难题") as it is played: it chooses each plane's sum as
-// the round goes, from what the child has just done.
-//
-// - A sum missed comes back shape.returnAfter planes later, once the child
-//   has typed its answer from the panel; one met new today and right on its
-//   return comes back once more, further on. No sum flies more than
-//   shape.mostPerSum planes of a round.
-// - Otherwise the due reviews, the least recalled first, with new sums taken
-//   on as long as the reviews still fit in the round, each after a sum the
-//   child knows, and never in the last planes, where its return would not fit.
-// - With no review left, the known sums nearest to being due.
+// the round goes, from what the child has just done, in this order:
+// - the due reviews, the least recalled first, with new sums taken on while
+//   the reviews still fit in the round, each after a sum the child knows,
+//   and never in the last planes, where its return would not fit;
+// - a sum missed in the round (or met new and worked out slowly), once the
+//   child has typed its answer from the panel, no sooner than
+//   shape.returnAfter planes later: a spaced return, which the simulated
+//   children showed is worth less than a review or a new sum, so it takes
+//   the round's spare planes only;
+// - the known sums nearest to being due.
+// No sum flies more than shape.mostPerSum planes of a round.
 //
 // Each try is added to the record as it is heard, so the record stays the
 // player's whole story.
