@@ -19,13 +19,19 @@ void FactRecord::addTry(FactId fact, const FactTry &attempt)
     if (fact < 0 || fact >= facts_->size())
         return;
     FactSummary &summary = summaries_[static_cast<std::size_t>(fact)];
+    const TryResult result = judgeTry(attempt, thresholdMs_);
+    if (result == TryResult::Unfinished)
+        return;
     if (attempt.answerMs && !attempt.crashed) {
         anyAnswers_.add(*attempt.answerMs);
         // Only a right first answer says how fast a known sum comes.
-        if (attempt.wrongKeys == 0 && summary.recall(attempt.day) >= knownForPace)
+        if (attempt.wrongKeys == 0 && recall(fact, attempt.day) >= knownForPace)
             knownAnswers_.add(*attempt.answerMs);
     }
-    summary.add(attempt, judgeTry(attempt, thresholdMs_));
+    // A day's first try of a sum asked before tests the model's forecast.
+    if (const auto reviewed = summary.lastReviewedOn(); reviewed && attempt.day > *reviewed)
+        forgetting_.addReview(attempt.day - *reviewed, summary.memory().stability, result == TryResult::Fluent);
+    summary.add(attempt, result);
 }
 
 bool FactRecord::addTry(std::string_view question, const FactTry &attempt)
@@ -67,7 +73,7 @@ int FactRecord::learnedCount(PracticeSets sets, Day today) const
 {
     int count = 0;
     for (const FactId fact : facts_->inSets(sets))
-        count += summary(fact).learned(today) ? 1 : 0;
+        count += learned(fact, today) ? 1 : 0;
     return count;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FactSummary.h"
+#include "ForgettingRate.h"
 #include "FactTry.h"
 #include "PracticeFacts.h"
 
@@ -31,7 +32,16 @@ public:
 
     const PracticeFacts &facts() const { return *facts_; }
     const FactSummary &summary(FactId fact) const { return summaries_[static_cast<std::size_t>(fact)]; }
-    FactStatus status(FactId fact, Day today) const { return summary(fact).status(today); }
+    // What the model says of a sum on `today`, with this child's forgetting
+    // rate (FactSummary's own answers assume the model's defaults).
+    double recall(FactId fact, Day today) const { return summary(fact).recall(today, forgetting_.scale()); }
+    bool learned(FactId fact, Day today) const { return summary(fact).learned(today, forgetting_.scale()); }
+    FactStatus status(FactId fact, Day today) const { return summary(fact).status(today, forgetting_.scale()); }
+    std::optional<Day> dueDay(FactId fact, double retention) const
+    {
+        return summary(fact).dueDay(retention, forgetting_.scale());
+    }
+    const ForgettingRate &forgetting() const { return forgetting_; }
     int thresholdMs() const { return thresholdMs_; }
 
     // How long the child takes over a sum they know: the 90th percentile of
@@ -60,6 +70,7 @@ private:
     const PracticeFacts *facts_;
     int thresholdMs_;
     std::vector<FactSummary> summaries_;
+    ForgettingRate forgetting_;
     AnswerRing knownAnswers_;
     AnswerRing anyAnswers_;
 };

@@ -55,42 +55,44 @@ void FactSummary::add(const FactTry &attempt, TryResult result)
     lastAnswerMs_ = attempt.answerMs.value_or(-1);
 }
 
-double FactSummary::recall(Day today) const
+double FactSummary::recall(Day today, double forgetting) const
 {
     if (tries_ == 0)
         return 0;
-    return fsrs::retrievability(std::max(0, today - reviewedOn_), memory_.stability);
+    return fsrs::retrievability(forgetting * std::max(0, today - reviewedOn_), memory_.stability);
 }
 
-bool FactSummary::learned(Day today) const
+bool FactSummary::learned(Day today, double forgetting) const
 {
-    return tries_ > 0 && lastResult_ != TryResult::Missed && !lastRightSlow_ && recall(today) >= learnedRecall;
+    return tries_ > 0 && lastResult_ != TryResult::Missed && !lastRightSlow_
+        && recall(today, forgetting) >= learnedRecall;
 }
 
-FactStatus FactSummary::status(Day today) const
+FactStatus FactSummary::status(Day today, double forgetting) const
 {
     if (tries_ == 0)
         return FactStatus::NeverAsked;
-    if (learned(today))
+    if (learned(today, forgetting))
         return FactStatus::Learned;
     if (lastResult_ == TryResult::Missed)
         return FactStatus::Missed;
     return lastRightSlow_ ? FactStatus::RightButSlow : FactStatus::Practising;
 }
 
-std::optional<Day> FactSummary::dueDay(double retention) const
+std::optional<Day> FactSummary::dueDay(double retention, double forgetting) const
 {
     if (tries_ == 0)
         return std::nullopt;
-    const double days = fsrs::intervalDays(memory_.stability, retention);
+    const double days = fsrs::intervalDays(memory_.stability, retention) / forgetting;
     // Recall on a whole day: the first day whose recall is below the retention.
     return reviewedOn_ + static_cast<Day>(std::min(std::floor(days) + 1, 36'500.0));
 }
 
-bool FactSummary::dueOn(Day today, double retention) const
+std::optional<Day> FactSummary::lastReviewedOn() const
 {
-    const auto day = dueDay(retention);
-    return day && *day <= today;
+    if (tries_ == 0)
+        return std::nullopt;
+    return reviewedOn_;
 }
 
 std::optional<Day> FactSummary::lastTriedOn() const

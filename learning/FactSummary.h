@@ -42,14 +42,21 @@ public:
 
     bool asked() const { return tries_ > 0; }
     // The chance that the child recalls the sum on `today`; 0 if never asked.
-    double recall(Day today) const;
+    // `forgetting` scales the days since the last review (ForgettingRate).
+    double recall(Day today, double forgetting = 1) const;
     // Recalled in time with a chance of learnedRecall or more on `today`.
-    bool learned(Day today) const;
-    FactStatus status(Day today) const;
+    bool learned(Day today, double forgetting = 1) const;
+    FactStatus status(Day today, double forgetting = 1) const;
     // The first day on which recall has fallen below `retention`; empty if
     // never asked.
-    std::optional<Day> dueDay(double retention = learnedRecall) const;
-    bool dueOn(Day today, double retention = learnedRecall) const;
+    std::optional<Day> dueDay(double retention = learnedRecall, double forgetting = 1) const;
+    bool dueOn(Day today, double retention = learnedRecall) const
+    {
+        const auto day = dueDay(retention);
+        return day && *day <= today;
+    }
+    // The days since the day's first try of the sum last came.
+    std::optional<Day> lastReviewedOn() const;
 
     const fsrs::MemoryState &memory() const { return memory_; }
     int tries() const { return tries_; }

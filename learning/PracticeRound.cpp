@@ -26,7 +26,7 @@ PracticeRound::PracticeRound(FactRecord &record, PracticeSets sets, Day today, R
     learnedAtStart_.assign(factCount, false);
     dueAtStart_.assign(factCount, false);
     for (const FactId fact : pool_)
-        learnedAtStart_[static_cast<std::size_t>(fact)] = record.summary(fact).learned(today);
+        learnedAtStart_[static_cast<std::size_t>(fact)] = record.learned(fact, today);
     for (const FactId fact : pools_.due)
         dueAtStart_[static_cast<std::size_t>(fact)] = true;
 }
@@ -116,7 +116,7 @@ std::optional<FactId> PracticeRound::anyOther() const
     if (candidates.empty())
         return std::nullopt;
     // The least recalled, where the plane does the most.
-    return *std::ranges::min_element(candidates, {}, [&](FactId fact) { return record_.summary(fact).recall(today_); });
+    return *std::ranges::min_element(candidates, {}, [&](FactId fact) { return record_.recall(fact, today_); });
 }
 
 std::optional<FactId> PracticeRound::launch(FactId fact, Kind kind)
@@ -196,7 +196,7 @@ RoundSummary PracticeRound::summary() const
         const auto index = static_cast<std::size_t>(fact);
         if (flown_[index] == 0)
             continue;
-        if (!learnedAtStart_[index] && record_.summary(fact).learned(today_))
+        if (!learnedAtStart_[index] && record_.learned(fact, today_))
             ++summary.learned;
         if (dueAtStart_[index])
             ++summary.reviewed;

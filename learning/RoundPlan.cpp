@@ -33,6 +33,10 @@ constexpr int stubbornLapses = 3;
 
 } // namespace
 
+// The round is planned on the model's published defaults, not on the
+// child's own forgetting rate (FactRecord::forgetting), which only decides
+// what counts as learned: on the simulated children, rounds planned on the
+// fitted rate took on fewer new sums and recalled fewer on day 20.
 RoundPools sortForRound(const FactRecord &record, PracticeSets sets, Day today, RandomSource &random,
                         const RoundShape &shape)
 {
@@ -41,7 +45,7 @@ RoundPools sortForRound(const FactRecord &record, PracticeSets sets, Day today, 
         const FactSummary &summary = record.summary(fact);
         if (!summary.asked())
             pools.fresh.push_back(fact);
-        else if (summary.recall(today) < shape.reviewAt || summary.lastMissed())
+        else if (record.summary(fact).recall(today) < shape.reviewAt || summary.lastMissed())
             pools.due.push_back(fact);
         else
             pools.known.push_back(fact);

@@ -98,12 +98,12 @@ std::vector<FactMastery> masteryOf(const learning::FactRecord &record, learning:
         fact.question = QString::fromStdString(catalogue[id].question);
         fact.answer = QString::fromStdString(catalogue[id].answer);
         fact.set = catalogue[id].set;
-        fact.status = summary.status(today);
+        fact.status = record.status(id, today);
         fact.tries = summary.tries();
         fact.misses = summary.misses();
         if (const auto day = summary.lastTriedOn())
             fact.lastTried = dateOfLearningDay(*day);
-        if (const auto day = summary.dueDay())
+        if (const auto day = record.dueDay(id, learning::learnedRecall))
             fact.nextReview = dateOfLearningDay(*day);
         facts.push_back(fact);
     }
@@ -225,7 +225,7 @@ bool readMastery(const QSqlDatabase &database, std::optional<qint64> player, int
         // before a try see it as it was then.
         const bool wasLearned = learnedAtLastTry[static_cast<std::size_t>(*fact)];
         record.addTry(*fact, attempt);
-        const bool isLearned = record.summary(*fact).learned(attempt.day);
+        const bool isLearned = record.learned(*fact, attempt.day);
         learnedAtLastTry[static_cast<std::size_t>(*fact)] = isLearned;
         learnedNow += static_cast<int>(isLearned) - static_cast<int>(wasLearned);
     }

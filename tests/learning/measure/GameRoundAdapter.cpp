@@ -24,24 +24,9 @@ GameRoundAdapter::DayPlayed GameRoundAdapter::playRound(Day day, RandomSource &r
     return played;
 }
 
-namespace {
-
-// While learning/ moves from a learned() of the last tries to a learned(today)
-// of its memory model, either one.
-template<typename Summary>
-bool learnedOn(const Summary &summary, Day today)
-{
-    if constexpr (requires { summary.learned(today); })
-        return summary.learned(today);
-    else
-        return summary.learned();
-}
-
-} // namespace
-
 bool GameRoundAdapter::callsLearned(FactId fact, Day today) const
 {
-    return learnedOn(record_.summary(fact), today);
+    return record_.learned(fact, today);
 }
 
 int crashAfterMs(int column, int flightIntervalMs)
