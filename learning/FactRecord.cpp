@@ -25,7 +25,7 @@ void FactRecord::addTry(FactId fact, const FactTry &attempt)
     if (attempt.answerMs && !attempt.crashed) {
         anyAnswers_.add(*attempt.answerMs);
         // Only a right first answer says how fast a known sum comes.
-        if (attempt.wrongKeys == 0 && recall(fact, attempt.day) >= knownForPace)
+        if (attempt.wrongKeys == 0 && summary.knownOn(attempt.day, knownForPace))
             knownAnswers_.add(*attempt.answerMs);
     }
     // A day's first try of a sum asked before tests the model's forecast.

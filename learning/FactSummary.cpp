@@ -88,6 +88,11 @@ std::optional<Day> FactSummary::dueDay(double retention, double forgetting) cons
     return reviewedOn_ + static_cast<Day>(std::min(std::floor(days) + 1, 36'500.0));
 }
 
+bool FactSummary::knownOn(Day today, double recall) const
+{
+    return tries_ > 0 && std::max(0, today - reviewedOn_) <= fsrs::intervalDays(memory_.stability, recall);
+}
+
 std::optional<Day> FactSummary::lastReviewedOn() const
 {
     if (tries_ == 0)

@@ -55,6 +55,9 @@ public:
         const auto day = dueDay(retention);
         return day && *day <= today;
     }
+    // Recall on `today` is at least `recall`, by the model's defaults: the
+    // same as recall(today) >= recall, without working out the curve.
+    bool knownOn(Day today, double recall) const;
     // The days since the day's first try of the sum last came.
     std::optional<Day> lastReviewedOn() const;
 

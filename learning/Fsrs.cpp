@@ -12,9 +12,43 @@ namespace {
 
 constexpr double smallestStability = 0.001;
 
+// What the formulas use again and again, worked out once for a parameter
+// set: a record of a million tries pays for them once, not per try.
+struct Constants {
+    std::array<double, 21> w{};
+    double factor = 0;            // of the forgetting curve
+    double growth = 0;            // e^w8
+    double easyDifficulty = 0;    // the first difficulty of an Easy
+    std::array<double, 5> sameDay{}; // e^(w17 (G - 3 + w18)) by grade
+};
+
+Constants derive(const Parameters &p)
+{
+    Constants derived;
+    derived.w = p.w;
+    derived.factor = std::pow(0.9, -1.0 / p.w[20]) - 1.0;
+    derived.growth = std::exp(p.w[8]);
+    derived.easyDifficulty = p.w[4] - std::exp(p.w[5] * 3) + 1;
+    for (int grade = 1; grade <= 4; ++grade)
+        derived.sameDay[static_cast<std::size_t>(grade)] = std::exp(p.w[17] * (grade - 3 + p.w[18]));
+    return derived;
+}
+
+const Constants &constantsOf(const Parameters &p)
+{
+    static const Constants defaults = derive(Parameters::defaults());
+    if (&p == &Parameters::defaults())
+        return defaults;
+    // Other parameter sets (a child's own fit, the tests) may change between
+    // calls: they are worked out each time.
+    thread_local Constants other;
+    other = derive(p);
+    return other;
+}
+
 double factor(const Parameters &p)
 {
-    return std::pow(0.9, -1.0 / p.w[20]) - 1.0;
+    return constantsOf(p).factor;
 }
 
 double clampDifficulty(double d)
@@ -33,14 +67,14 @@ double nextDifficulty(double d, Grade grade, const Parameters &p)
     // Linear damping: a hard item's difficulty moves less the nearer it is to 10.
     const double damped = d + delta * (10 - d) / 9;
     // Mean reversion towards the difficulty of an item first answered Easy.
-    return clampDifficulty(p.w[7] * initialDifficulty(Grade::Easy, p) + (1 - p.w[7]) * damped);
+    return clampDifficulty(p.w[7] * constantsOf(p).easyDifficulty + (1 - p.w[7]) * damped);
 }
 
 double recalledStability(const MemoryState &s, double r, Grade grade, const Parameters &p)
 {
     const double hard = grade == Grade::Hard ? p.w[15] : 1.0;
     const double easy = grade == Grade::Easy ? p.w[16] : 1.0;
-    return s.stability * (1 + std::exp(p.w[8]) * (11 - s.difficulty) * std::pow(s.stability, -p.w[9])
+    return s.stability * (1 + constantsOf(p).growth * (11 - s.difficulty) * std::pow(s.stability, -p.w[9])
                                   * (std::exp(p.w[10] * (1 - r)) - 1) * hard * easy);
 }
 
@@ -55,13 +89,19 @@ double forgottenStability(const MemoryState &s, double r, const Parameters &p)
 
 double sameDayStability(const MemoryState &s, Grade grade, const Parameters &p)
 {
-    double growth = std::exp(p.w[17] * (static_cast<int>(grade) - 3 + p.w[18])) * std::pow(s.stability, -p.w[19]);
+    double growth = constantsOf(p).sameDay[static_cast<std::size_t>(grade)] * std::pow(s.stability, -p.w[19]);
     if (grade >= Grade::Good)
         growth = std::max(growth, 1.0);
     return s.stability * growth;
 }
 
 } // namespace
+
+const Parameters &Parameters::defaults()
+{
+    static const Parameters parameters;
+    return parameters;
+}
 
 double retrievability(double days, double stability, const Parameters &p)
 {
@@ -72,7 +112,16 @@ double retrievability(double days, double stability, const Parameters &p)
 
 double intervalDays(double stability, double retention, const Parameters &p)
 {
-    return stability / factor(p) * (std::pow(retention, -1.0 / p.w[20]) - 1);
+    // Asked again and again for the same retention.
+    thread_local double keptRetention = -1;
+    thread_local double keptDecay = 0;
+    thread_local double keptPower = 0;
+    if (retention != keptRetention || p.w[20] != keptDecay) {
+        keptRetention = retention;
+        keptDecay = p.w[20];
+        keptPower = std::pow(retention, -1.0 / p.w[20]) - 1;
+    }
+    return stability / factor(p) * keptPower;
 }
 
 MemoryState firstReview(Grade grade, const Parameters &p)

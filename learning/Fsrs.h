@@ -18,6 +18,10 @@ struct Parameters {
     std::array<double, 21> w{0.2172, 1.1771, 3.2602, 16.1507, 7.0114, 0.57,   2.0966,
                              0.0069, 1.5261, 0.112,  1.0178,  1.849,  0.1133, 0.3127,
                              2.2934, 0.2191, 3.0004, 0.7536,  0.3332, 0.1437, 0.2};
+
+    // One shared set of the defaults, whose derived constants are worked out
+    // once: the functions below are quickest with it.
+    static const Parameters &defaults();
 };
 
 struct MemoryState {
@@ -26,14 +30,14 @@ struct MemoryState {
 };
 
 // The chance of recall `days` after the last review.
-double retrievability(double days, double stability, const Parameters &p = {});
+double retrievability(double days, double stability, const Parameters &p = Parameters::defaults());
 // The days after which recall has fallen to `retention`.
-double intervalDays(double stability, double retention, const Parameters &p = {});
+double intervalDays(double stability, double retention, const Parameters &p = Parameters::defaults());
 
 // The first review of an item never met before.
-MemoryState firstReview(Grade grade, const Parameters &p = {});
+MemoryState firstReview(Grade grade, const Parameters &p = Parameters::defaults());
 // A later review, `days` after the previous one; a review on the same day
 // (days < 1) follows the short-term rule.
-MemoryState review(const MemoryState &state, double days, Grade grade, const Parameters &p = {});
+MemoryState review(const MemoryState &state, double days, Grade grade, const Parameters &p = Parameters::defaults());
 
 } // namespace pelorin::learning::fsrs
