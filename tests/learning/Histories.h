@@ -4,6 +4,7 @@
 #pragma once
 
 #include "learning/FactRecord.h"
+#include "learning/FactSummary.h"
 #include "learning/FactTry.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,34 @@ inline void addTries(FactRecord &record, std::string_view question, std::string_
 {
     for (const FactTry &attempt : tries(text))
         ASSERT_TRUE(record.addTry(question, attempt)) << question;
+}
+
+// One sum's summary from its tries, each judged at `thresholdMs`.
+inline FactSummary summaryOf(std::string_view text, int thresholdMs = defaultThresholdMs)
+{
+    FactSummary summary;
+    for (const FactTry &attempt : tries(text))
+        summary.add(attempt, judgeTry(attempt, thresholdMs));
+    return summary;
+}
+
+// Single planes, for rounds played in a test.
+inline FactTry right(Day day, int ms = 2000, int wrongKeys = 0)
+{
+    FactTry attempt;
+    attempt.day = day;
+    attempt.answerMs = ms;
+    attempt.wrongKeys = wrongKeys;
+    return attempt;
+}
+
+inline FactTry crash(Day day, int wrongKeys = 0)
+{
+    FactTry attempt;
+    attempt.day = day;
+    attempt.crashed = true;
+    attempt.wrongKeys = wrongKeys;
+    return attempt;
 }
 
 inline FactId factOf(std::string_view question)

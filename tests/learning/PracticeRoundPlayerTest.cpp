@@ -4,6 +4,7 @@
 // A practice round played in the rules: the sums they ask come from the
 // round, and each plane's outcome, timed on the playing clock, reaches the
 // player's record.
+#include "learning/Pace.h"
 #include "learning/PracticeRoundPlayer.h"
 
 #include "RulesFixture.h"
@@ -50,9 +51,10 @@ TEST_F(RoundInTheRules, TheRoundsSumsFlyAndTheirOutcomesReachTheRecord)
 {
     startRound();
     ASSERT_TRUE(state().playing);
-    EXPECT_EQ(view.interval(Timer::Flight), 500); // a new player's pace
+    EXPECT_EQ(view.interval(Timer::Flight), Pace::slowestIntervalMs); // a new player's pace
     const FactId first = inFlight();
-    EXPECT_EQ(first, round.plan().front().fact);
+    EXPECT_EQ(round.planesLaunched(), 1);
+    EXPECT_EQ(round.planesOf(first), 1);
     answerAfter(2500);
     const FactId second = inFlight();
     EXPECT_EQ(record.summary(first).tries(), 1);
@@ -67,7 +69,7 @@ TEST_F(RoundInTheRules, TheRoundsSumsFlyAndTheirOutcomesReachTheRecord)
     waitEnds();
     EXPECT_TRUE(view.factShown);
     waitEnds();
-    EXPECT_EQ(record.status(second), FactStatus::Missed);
+    EXPECT_EQ(record.status(second, today), FactStatus::Missed);
     EXPECT_TRUE(round.owesReturn(second));
 }
 
@@ -81,9 +83,9 @@ TEST_F(RoundInTheRules, EveryPlaneRightEndsTheRoundWithItsSummary)
     }
     EXPECT_FALSE(state().playing);
     EXPECT_EQ(view.roundsEnded, 1);
-    EXPECT_EQ(planes, 15);
-    EXPECT_EQ(round.summary().planes, 15);
-    EXPECT_EQ(round.summary().rightAnswers, 15);
+    EXPECT_EQ(planes, RoundShape{}.planes);
+    EXPECT_EQ(round.summary().planes, RoundShape{}.planes);
+    EXPECT_EQ(round.summary().rightAnswers, RoundShape{}.planes);
     EXPECT_TRUE(view.highScores.empty());
 }
 

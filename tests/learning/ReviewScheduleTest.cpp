@@ -1,108 +1,132 @@
 // SPDX-FileCopyrightText: 2026 The Pelorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// When a learned sum comes back: 1, 3, 7, 14 and 30 days on; a miss starts over.
+// When a sum is due again: the first day its recall falls below the
+// retention asked for. Right answers on their day space the reviews out, a
+// miss brings the next one nearer, and more tries the same day never do.
 #include "Histories.h"
 
-#include "learning/FactRecord.h"
+#include "learning/FactSummary.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 using namespace pelorin::learning;
 using namespace pelorin::learning::scripted;
 
 namespace {
 
-struct ScheduleCase {
-    const char *history;
-    std::optional<Day> nextReview;
-    int step;
-};
-
-void PrintTo(const ScheduleCase &c, std::ostream *out)
+Day dueDay(const std::string &history, double retention = learnedRecall)
 {
-    *out << '"' << c.history << '"';
+    return summaryOf(history).dueDay(retention).value_or(-1);
 }
 
-class ScheduleFromHistory : public ::testing::TestWithParam<ScheduleCase> {};
+class AfterHistory : public ::testing::TestWithParam<const char *> {
+protected:
+    std::string history() const { return GetParam(); }
+    // The history with one more try `word`, on the day `offset` after the
+    // last try.
+    std::string then(const std::string &word, int offset = 0) const
+    {
+        const Day last = summaryOf(history()).lastTriedOn().value_or(0);
+        return history() + " " + word + "@" + std::to_string(last + offset);
+    }
+};
 
-TEST_P(ScheduleFromHistory, NextReview)
+TEST_P(AfterHistory, DueFromItsDayOn)
 {
-    const ScheduleCase &c = GetParam();
-    FactRecord record(PracticeFacts::game());
-    addTries(record, "9+6", c.history);
-    const FactSummary &summary = record.summary(factOf("9+6"));
-    EXPECT_EQ(summary.nextReview(), c.nextReview);
-    if (c.nextReview) {
-        EXPECT_EQ(summary.reviewStep(), c.step);
+    const FactSummary summary = summaryOf(history());
+    const Day due = *summary.dueDay();
+    EXPECT_GT(due, *summary.lastTriedOn());
+    EXPECT_FALSE(summary.dueOn(due - 1));
+    EXPECT_TRUE(summary.dueOn(due));
+    EXPECT_TRUE(summary.dueOn(due + 400));
+}
+
+TEST_P(AfterHistory, MoreRecallAskedIsDueSooner)
+{
+    EXPECT_LE(dueDay(history(), 0.95), dueDay(history(), 0.9));
+    EXPECT_LE(dueDay(history(), 0.9), dueDay(history(), 0.8));
+    EXPECT_LT(dueDay(history(), 0.99), dueDay(history(), 0.5));
+}
+
+TEST_P(AfterHistory, AMissBringsTheReviewNearerThanASlowAnswerThanAFluentOne)
+{
+    for (const int offset : {1, 3, 20}) {
+        SCOPED_TRACE(offset);
+        EXPECT_LT(summaryOf(then("c", offset)).memory().stability, summaryOf(then("s", offset)).memory().stability);
+        EXPECT_LT(summaryOf(then("s", offset)).memory().stability, summaryOf(then("f", offset)).memory().stability);
+        EXPECT_LE(dueDay(then("c", offset)), dueDay(then("s", offset)));
+        EXPECT_LE(dueDay(then("s", offset)), dueDay(then("f", offset)));
+        EXPECT_LT(dueDay(then("c", offset)), dueDay(then("f", offset)));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spacing, ScheduleFromHistory,
-    ::testing::Values(
-        ScheduleCase{"", std::nullopt, 0},
-        ScheduleCase{"s@10", std::nullopt, 0}, // not learned: no review
-        ScheduleCase{"f@10", 11, 0},           // fluent once: asked again the next day
-        ScheduleCase{"f@10 f", 11, 0},         // the same day counts once
-        ScheduleCase{"f@10 f@11", 12, 0},      // learned: back the next day
-        ScheduleCase{"f@10 f@11 f@12", 15, 1},
-        ScheduleCase{"f@10 f@11 f@12 f@15", 22, 2},
-        ScheduleCase{"f@10 f@11 f@12 f@15 f@22", 36, 3},
-        ScheduleCase{"f@10 f@11 f@12 f@15 f@22 f@36", 66, 4},
-        ScheduleCase{"f@10 f@11 f@12 f@15 f@22 f@36 f@66", 96, 4}, // and every 30 days after
-        // A review taken late counts from the day it was taken.
-        ScheduleCase{"f@10 f@11 f@20", 23, 1},
-        ScheduleCase{"f@10 f@11 f@12 f@30", 37, 2}));
-
-INSTANTIATE_TEST_SUITE_P(
-    NotAReview, ScheduleFromHistory,
-    ::testing::Values(
-        // Asked again before its day, fluently: the review stays where it was.
-        ScheduleCase{"f@10 f@11 f@12 f@13 f@14", 15, 1},
-        ScheduleCase{"f@10 f@11 f@11", 12, 0},
-        // Answered slowly on its day: still learned, the review stays due.
-        ScheduleCase{"f@10 f@11 s@12", 12, 0},
-        ScheduleCase{"f@10 f@11 s@12 f@12", 12, 0}, // and the same day's next try does not pass it
-        ScheduleCase{"f@10 f@11 s@12 f@13", 16, 1},
-        // Slow first, fluent later the same day: no review for a sum not learned.
-        ScheduleCase{"s@10 f", std::nullopt, 0}));
-
-INSTANTIATE_TEST_SUITE_P(
-    AMissStartsOver, ScheduleFromHistory,
-    ::testing::Values(
-        // Still learned after one miss (two fluent of the last three): back the next day.
-        ScheduleCase{"f@10 f@11 f@12 f@15 f@22 c@26", 27, 0},
-        ScheduleCase{"f@10 f@11 f@12 f@15 f@22 w1500@26", 27, 0},
-        ScheduleCase{"f@10 f@11 f@12 f@15 f@22 c@26 f@27", 30, 1},
-        // Missed on its review day too.
-        ScheduleCase{"f@10 f@11 c@12", 13, 0},
-        // Missed on two days: no longer learned, no review until it is fluent again.
-        ScheduleCase{"f@10 f@11 f@12 c@13 c@14", std::nullopt, 0},
-        ScheduleCase{"f@10 f@11 f@12 c@13 c@14 f@15", 16, 0},
-        ScheduleCase{"f@10 f@11 f@12 c@13 c@14 f@15 f@16", 17, 0},
-        // Fluent once and then missed the same day: no review.
-        ScheduleCase{"f@10 c", std::nullopt, 0}));
-
-TEST(ReviewSchedule, DueFromItsDayOn)
+TEST_P(AfterHistory, AWrongKeyIsAMissLikeACrash)
 {
-    FactRecord record(PracticeFacts::game());
-    addTries(record, "9+6", "f@10 f@11 f@12");
-    const FactSummary &summary = record.summary(factOf("9+6"));
-    EXPECT_FALSE(summary.dueOn(14));
-    EXPECT_TRUE(summary.dueOn(15));
-    EXPECT_TRUE(summary.dueOn(40));
+    for (const int offset : {0, 2}) {
+        const FactSummary wrong = summaryOf(then("w1500", offset));
+        const FactSummary crashed = summaryOf(then("c", offset));
+        EXPECT_DOUBLE_EQ(wrong.memory().stability, crashed.memory().stability) << offset;
+        EXPECT_DOUBLE_EQ(wrong.memory().difficulty, crashed.memory().difficulty) << offset;
+    }
 }
 
-TEST(ReviewSchedule, RemembersTheDayTheSumWasLearned)
+TEST_P(AfterHistory, MoreRightAnswersTheSameDayNeverBringItNearer)
 {
-    FactRecord record(PracticeFacts::game());
-    addTries(record, "9+6", "f@10 f@12 f@12");
-    EXPECT_EQ(record.summary(factOf("9+6")).learnedOn(), 12);
-    addTries(record, "9+6", "c@13 c@14");
-    EXPECT_EQ(record.summary(factOf("9+6")).learnedOn(), std::nullopt);
+    const std::string reviewed = then("f", 2);
+    const Day once = dueDay(reviewed);
+    EXPECT_GE(dueDay(reviewed + " f"), once);
+    EXPECT_GE(dueDay(reviewed + " f f f"), once);
+    // Nor does an unfinished plane change anything.
+    EXPECT_EQ(dueDay(reviewed + " u"), once);
+}
+
+TEST_P(AfterHistory, AFluentAnswerOnItsDueDaySpacesTheNextReviewFurther)
+{
+    const FactSummary before = summaryOf(history());
+    const Day due = *before.dueDay();
+    const FactSummary reviewed = summaryOf(history() + " f@" + std::to_string(due));
+    EXPECT_GT(reviewed.memory().stability, before.memory().stability);
+    EXPECT_GE(*reviewed.dueDay() - due, due - *before.lastTriedOn());
+}
+
+TEST_P(AfterHistory, AClockSetBackCountsAsTheSameDay)
+{
+    const Day last = *summaryOf(history()).lastTriedOn();
+    const FactSummary back = summaryOf(history() + " c@" + std::to_string(last - 5));
+    EXPECT_EQ(back.lapses(), summaryOf(history()).lapses());
+    EXPECT_EQ(back.dueDay(), summaryOf(history() + " c").dueDay());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AfterHistory,
+                         ::testing::Values("f@10", "s@10", "c@10", "f@10 f@11", "f@10 f@12 f@20", "c@10 c@11 s@12",
+                                           "f@10 c@30 f@31", "5900@10 5900@40 5900@100"));
+
+TEST(ReviewSchedule, ReviewsTakenOnTheirDayKeepSpacingOut)
+{
+    std::string history = "f@0";
+    int interval = 0;
+    for (int review = 0; review < 6; ++review) {
+        const FactSummary summary = summaryOf(history);
+        const Day due = *summary.dueDay();
+        const int next = due - *summary.lastTriedOn();
+        EXPECT_GT(next, interval) << history;
+        interval = next;
+        history += " f@" + std::to_string(due);
+    }
+}
+
+TEST(ReviewSchedule, ALateReviewCountsFromTheDayItWasTaken)
+{
+    const Day onTime = dueDay("f@0 f@20");
+    const Day late = dueDay("f@0 f@60");
+    EXPECT_GT(onTime, 20);
+    EXPECT_GT(late, 60);
+    // Recalled after a longer wait, the memory grew more.
+    EXPECT_GT(late - 60, onTime - 20);
 }
 
 } // namespace

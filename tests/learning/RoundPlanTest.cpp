@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Pelorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The planes a practice round means to fly, from the player's record.
+// What a round may ask, sorted at its start: the due reviews (recall below
+// the shape's reviewAt, or missed last) the least recalled first and the
+// sums the child keeps losing last, the sums never asked the smallest
+// numbers first, and the rest, known, the least recalled first.
 #include "Histories.h"
 
 #include "learning/RoundPlan.h"
 
 #include "ScriptedRandom.h"
 
-#include <array>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,292 +24,229 @@ using namespace pelorin::learning::scripted;
 
 namespace {
 
-std::vector<std::string> questions(const std::vector<PlannedPlane> &plan)
+const PracticeFacts &game()
+{
+    return PracticeFacts::game();
+}
+
+std::vector<std::string> questions(const std::vector<FactId> &facts)
 {
     std::vector<std::string> result;
-    for (const PlannedPlane &plane : plan)
-        result.push_back(PracticeFacts::game()[plane.fact].question);
+    for (const FactId fact : facts)
+        result.push_back(game()[fact].question);
     return result;
 }
 
-int count(const std::vector<PlannedPlane> &plan, PlaneRole role)
-{
-    return static_cast<int>(std::ranges::count(plan, role, &PlannedPlane::role));
-}
-
-// Twelve sums learned on day 5, so none is due before day 6.
-const char *const knownOnDay5[] = {"1+1", "1+2", "1+3", "2+2", "3+3", "4+4",
-                                   "5+4", "6+3", "6+4", "7+2", "8+1", "2+7"};
-
-class RoundPlan : public ::testing::Test {
+class SortForRound : public ::testing::Test {
 protected:
-    RoundPlan()
+    RoundPools sort(PracticeSets sets = PracticeSets::all(), const RoundShape &shape = {})
     {
-        for (const char *question : knownOnDay5)
-            addTries(record, question, "f@4 f@5");
+        return sortForRound(record, sets, today, random, shape);
+    }
+    // Where the sum went: "due", "fresh", "known", or "" if nowhere.
+    static std::string poolOf(const RoundPools &pools, const char *question)
+    {
+        const FactId fact = factOf(question);
+        if (std::ranges::find(pools.due, fact) != pools.due.end())
+            return "due";
+        if (std::ranges::find(pools.fresh, fact) != pools.fresh.end())
+            return "fresh";
+        if (std::ranges::find(pools.known, fact) != pools.known.end())
+            return "known";
+        return "";
     }
 
-    std::vector<PlannedPlane> plan(PracticeSets sets = PracticeSets::all(), const RoundShape &shape = {})
-    {
-        return planRound(record, sets, today, random, shape);
-    }
-
-    // Checks the blocks of the new sums: new, known, known, new, known, or
-    // for a round that opens with a due review, known, new, known, new, known
-    // first. The known places hold learned sums: due reviews, or sums not due.
-    void expectBlocksFrom(const std::vector<PlannedPlane> &planned, std::size_t start, int blocks,
-                          bool reviewOpens = false)
-    {
-        ASSERT_GE(planned.size(), start + 5 * static_cast<std::size_t>(blocks));
-        for (int b = 0; b < blocks; ++b) {
-            const std::size_t at = start + 5 * static_cast<std::size_t>(b);
-            const bool knownFirst = b == 0 && reviewOpens;
-            const std::size_t fresh = knownFirst ? at + 1 : at;
-            EXPECT_EQ(planned[fresh].role, PlaneRole::New) << "block " << b;
-            EXPECT_EQ(planned[at + 3].role, PlaneRole::New) << "block " << b;
-            EXPECT_EQ(planned[fresh].fact, planned[at + 3].fact);
-            const auto knownPlaces = knownFirst ? std::array{at, at + 2, at + 4} : std::array{at + 1, at + 2, at + 4};
-            for (const std::size_t known : knownPlaces) {
-                const FactSummary &summary = record.summary(planned[known].fact);
-                EXPECT_TRUE(summary.learned()) << questions(planned)[known];
-                EXPECT_EQ(planned[known].role, summary.dueOn(today) ? PlaneRole::Review : PlaneRole::Known)
-                    << questions(planned)[known];
-            }
-        }
-    }
-
-    FactRecord record{PracticeFacts::game()};
-    Day today = 5;
+    FactRecord record{game()};
+    Day today = 50;
     fakes::SeededRandom random{7};
 };
 
-TEST_F(RoundPlan, ANewPlayerMeetsThreeSumsAmongOthersTheSmallestNumbersFirst)
+// Each sum of the chosen sets in exactly one pool, and no other sum.
+TEST_F(SortForRound, EverySumOfTheChosenSetsOnce)
 {
-    FactRecord fresh(PracticeFacts::game());
-    const auto planned = planRound(fresh, PracticeSets::all(), 0, random);
-    // Nobody knows what a new player knows: sums never asked stand in for
-    // the known ones, and find it out.
-    EXPECT_EQ(questions(planned),
-              (std::vector<std::string>{"1+1", "2+1", "3-1", "1+1", "3-2", "2-1", "1+3", "2+2", "2-1", "3+1",
-                                        "1+2", "4-1", "4-2", "1+2", "4-3"}));
-    EXPECT_EQ(count(planned, PlaneRole::New), 6);
+    addTries(record, "1+1", "f@49");
+    addTries(record, "7+8", "c@40");
+    addTries(record, "12-3", "f@0");
+    addTries(record, "9-4", "s@48");
+    for (const PracticeSets sets : {PracticeSets::all(), PracticeSets::only({2}), PracticeSets::only({3, 5}),
+                                    PracticeSets::only({4}), PracticeSets::none()}) {
+        const RoundPools pools = sort(sets);
+        std::multiset<FactId> pooled(pools.due.begin(), pools.due.end());
+        pooled.insert(pools.fresh.begin(), pools.fresh.end());
+        pooled.insert(pools.known.begin(), pools.known.end());
+        const auto chosen = game().inSets(sets);
+        EXPECT_EQ(pooled, std::multiset<FactId>(chosen.begin(), chosen.end()));
+    }
+}
+
+TEST_F(SortForRound, ANewPlayersSumsAreAllFreshTheSmallestNumbersFirst)
+{
+    const RoundPools pools = sort();
+    EXPECT_TRUE(pools.due.empty());
+    EXPECT_TRUE(pools.known.empty());
+    ASSERT_EQ(pools.fresh.size(), static_cast<std::size_t>(game().size()));
+    EXPECT_TRUE(std::ranges::is_sorted(pools.fresh, {}, [](FactId fact) { return largestNumber(game()[fact]); }));
 }
 
 // The sets list some sums hardest first (10以内减法 starts at 10-1); the sums
 // never asked come smallest numbers first, in the sets' order among equals.
-TEST_F(RoundPlan, NeverAskedSumsTheSmallestNumbersFirst)
+struct FreshCase {
+    PracticeSets sets;
+    std::vector<std::string> first;
+};
+
+class FreshOrder : public SortForRound, public ::testing::WithParamInterface<FreshCase> {};
+
+TEST_P(FreshOrder, SmallestNumbersFirst)
 {
-    struct Case {
-        PracticeSets sets;
-        std::vector<std::string> firstNew;
-    };
-    const Case cases[] = {
-        {PracticeSets::only({2}), {"1+1", "1+2", "2+1"}},
-        {PracticeSets::only({3}), {"2-1", "3-1", "3-2"}},
-        {PracticeSets::only({5}), {"11-2", "11-3", "11-4"}},
-        {PracticeSets::only({2, 3}), {"1+1", "2-1", "1+2"}},
-        {PracticeSets::only({3, 4}), {"2-1", "3-1", "3-2"}},
-        {PracticeSets::only({4, 5}), {"2+9", "3+8", "4+7"}},
-    };
-    FactRecord fresh(PracticeFacts::game());
-    for (const Case &c : cases) {
-        std::vector<std::string> firstNew;
-        for (const PlannedPlane &plane : planRound(fresh, c.sets, 0, random)) {
-            const std::string question = PracticeFacts::game()[plane.fact].question;
-            if (plane.role == PlaneRole::New && std::ranges::find(firstNew, question) == firstNew.end())
-                firstNew.push_back(question);
+    const FreshCase &c = GetParam();
+    const auto fresh = questions(sort(c.sets).fresh);
+    ASSERT_GE(fresh.size(), c.first.size());
+    EXPECT_EQ(std::vector<std::string>(fresh.begin(), fresh.begin() + static_cast<long>(c.first.size())), c.first);
+    // Never the random source's choice.
+    fakes::SeededRandom other{99};
+    EXPECT_EQ(questions(sortForRound(record, c.sets, today, other).fresh), fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FreshOrder,
+                         ::testing::Values(FreshCase{PracticeSets::only({2}), {"1+1", "1+2", "2+1"}},
+                                           FreshCase{PracticeSets::only({3}), {"2-1", "3-1", "3-2"}},
+                                           FreshCase{PracticeSets::only({5}), {"11-2", "11-3", "11-4"}},
+                                           FreshCase{PracticeSets::only({2, 3}), {"1+1", "2-1", "1+2"}},
+                                           FreshCase{PracticeSets::only({3, 4}), {"2-1", "3-1", "3-2"}},
+                                           FreshCase{PracticeSets::only({4, 5}), {"2+9", "3+8", "4+7"}}));
+
+TEST_F(SortForRound, AskedSumsLeaveTheFreshPool)
+{
+    addTries(record, "1+1", "f@49");
+    addTries(record, "2-1", "c@49");
+    addTries(record, "1+2", "u@49"); // never answered: still fresh
+    const auto fresh = questions(sort(PracticeSets::only({2, 3})).fresh);
+    EXPECT_EQ(std::vector<std::string>(fresh.begin(), fresh.begin() + 2), (std::vector<std::string>{"1+2", "2+1"}));
+}
+
+// Due once recall has fallen below reviewAt, that is from the day the sum
+// is due at that retention; or whenever its last try was a miss.
+struct PoolCase {
+    const char *history;
+    Day today;
+    const char *pool;
+};
+
+void PrintTo(const PoolCase &c, std::ostream *out)
+{
+    *out << '"' << c.history << "\" on day " << c.today;
+}
+
+class PoolFromHistory : public SortForRound, public ::testing::WithParamInterface<PoolCase> {};
+
+TEST_P(PoolFromHistory, Pool)
+{
+    const PoolCase &c = GetParam();
+    addTries(record, "7+8", c.history);
+    today = c.today;
+    EXPECT_EQ(poolOf(sort(), "7+8"), c.pool);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PoolFromHistory,
+    ::testing::Values(PoolCase{"", 0, "fresh"}, PoolCase{"u@0", 1, "fresh"},
+                      PoolCase{"f@0", 0, "known"},        // known at first sight
+                      PoolCase{"f@0", 400, "due"},        // and faded since
+                      PoolCase{"f@0 f@3 f@10", 11, "known"},
+                      PoolCase{"c@0", 0, "due"},          // missed today: due however recent
+                      PoolCase{"f@0 f@3 w1000@3", 3, "due"},
+                      PoolCase{"c@0 f", 0, "known"},      // answered right since, the same day
+                      PoolCase{"s@0", 0, "known"},        // slow, but recalled on the day
+                      PoolCase{"s@0", 30, "due"}));
+
+TEST_F(SortForRound, DueFromTheDayItsRecallFallsBelowReviewAt)
+{
+    for (const char *history : {"f@0", "s@0", "f@0 f@2 f@9", "c@0 f@1", "f@0 s@5"}) {
+        SCOPED_TRACE(history);
+        for (const double reviewAt : {0.7, learnedRecall, 0.97}) {
+            FactRecord one(game());
+            addTries(one, "7+8", history);
+            const RoundShape shape{.reviewAt = reviewAt};
+            const Day due = *one.summary(factOf("7+8")).dueDay(reviewAt);
+            const auto poolOn = [&](Day day) {
+                return poolOf(sortForRound(one, PracticeSets::only({4}), day, random, shape), "7+8");
+            };
+            EXPECT_EQ(poolOn(due - 1), "known") << reviewAt;
+            EXPECT_EQ(poolOn(due), "due") << reviewAt;
         }
-        EXPECT_EQ(firstNew, c.firstNew);
     }
 }
 
-TEST_F(RoundPlan, DueReviewsStandAroundTheNewSumsTheLongestOverdueFirst)
-{
-    addTries(record, "2+9", "f@-1 f@0");       // due since day 1
-    addTries(record, "3+8", "f@-1 f@0 f@1");   // due since day 4
-    addTries(record, "3+9", "f@1 f@2");       // due since day 3
-    addTries(record, "5+5", "f@3 f@4");       // due today
-    addTries(record, "4+6", "f@-1 f@0 f@1");   // due since day 4
-    addTries(record, "7+8", "c@4");
-    addTries(record, "8+7", "c@3");
+// A recall per sum on day 50, lowest first: each sum reviewed once on a day
+// further back.
+const char *const byRecall[] = {"1+1", "1+2", "2+1", "1+3", "2+2", "3+1", "1+4", "2+3"};
 
-    const auto planned = plan();
-    ASSERT_EQ(planned.size(), 15u);
-    const auto asked = questions(planned);
-    // Three new sums, the one missed last first, then the easiest never asked.
-    expectBlocksFrom(planned, 0, 3, true);
-    EXPECT_EQ(asked[1], "7+8");
-    EXPECT_EQ(asked[5], "8+7");
-    EXPECT_EQ(asked[10], "2-1");
-    // The five reviews take the first known places, before any sum not due;
-    // the longest overdue opens the round.
-    EXPECT_EQ(asked[0], "2+9");
-    EXPECT_EQ(asked[2], "3+9");
-    EXPECT_EQ((std::set<std::string>{asked[4], asked[6]}), (std::set<std::string>{"3+8", "4+6"}));
-    EXPECT_EQ(asked[7], "5+5");
-    EXPECT_EQ(count(planned, PlaneRole::Review), 5);
-}
-
-// How many new sums a round takes on beside the due reviews, and how many of
-// the reviews fly before the blocks on planes of their own.
-TEST_F(RoundPlan, NewSumsAsManyAsFitBesideTheDueReviews)
+TEST_F(SortForRound, DueReviewsTheLeastRecalledFirst)
 {
-    struct Case {
-        int due;
-        int newSums;
-        int firstNewAt;
-    };
-    const Case cases[] = {
-        {0, 3, 0},   {1, 3, 1},  {9, 3, 1},  // nine known places, one of them first
-        {10, 2, 4},  {11, 2, 5},             // two blocks and the rest first
-        {12, 1, 9},  {13, 1, 10},            // one block while there is room
-        {14, 1, 10}, {30, 1, 10},            // one new sum, whatever is due
-    };
-    const auto subtractions = PracticeFacts::game().inSets(PracticeSets::only({5}));
-    for (const Case &c : cases) {
-        SCOPED_TRACE("due " + std::to_string(c.due));
-        FactRecord busy = record;
-        for (int i = 0; i < c.due; ++i) {
-            for (const FactTry &attempt : tries("f@3 f@4"))
-                busy.addTry(subtractions[static_cast<std::size_t>(i)], attempt);
-        }
-        const auto planned = planRound(busy, PracticeSets::all(), today, random);
-        ASSERT_EQ(planned.size(), 15u);
-        EXPECT_EQ(count(planned, PlaneRole::New), 2 * c.newSums);
-        EXPECT_EQ(count(planned, PlaneRole::Review), std::min(c.due, 15 - 2 * c.newSums));
-        const auto firstNew = std::ranges::find(planned, PlaneRole::New, &PlannedPlane::role);
-        EXPECT_EQ(firstNew - planned.begin(), c.firstNewAt);
-        // A due review opens the round.
-        if (c.due > 0) {
-            EXPECT_EQ(planned[0].role, PlaneRole::Review);
-        }
-        // No sum that is not due takes a place while a due review has none.
-        const auto firstKnown = std::ranges::find(planned, PlaneRole::Known, &PlannedPlane::role);
-        EXPECT_TRUE(std::none_of(firstKnown, planned.end(),
-                                 [](const PlannedPlane &plane) { return plane.role == PlaneRole::Review; }));
+    for (std::size_t i = 0; i < std::size(byRecall); ++i)
+        addTries(record, byRecall[i], "f@" + std::to_string(static_cast<int>(i)));
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        fakes::SeededRandom seeded{seed};
+        const RoundPools pools = sortForRound(record, PracticeSets::only({2}), today, seeded);
+        EXPECT_EQ(questions(pools.due), std::vector<std::string>(std::begin(byRecall), std::end(byRecall)));
     }
 }
 
-TEST_F(RoundPlan, AtMostThreeNewSumsMissedFirstThenSlowThenNeverAsked)
+TEST_F(SortForRound, KnownSumsTheLeastRecalledFirst)
 {
-    addTries(record, "7+8", "c@4");
-    addTries(record, "9+9", "s@4 s@4");
-    addTries(record, "8+7", "f@3 c@3");
-    addTries(record, "6+6", "s@2");
-    const auto planned = plan();
-    ASSERT_EQ(planned.size(), 15u);
-    const auto asked = questions(planned);
-    EXPECT_EQ(asked[0], "7+8");
-    EXPECT_EQ(asked[5], "8+7");
-    EXPECT_EQ(asked[10], "9+9"); // answered slowly most recently
-    expectBlocksFrom(planned, 0, 3);
-    std::set<FactId> fresh;
-    for (const PlannedPlane &plane : planned) {
-        if (!record.summary(plane.fact).learned())
-            fresh.insert(plane.fact);
-    }
-    EXPECT_EQ(fresh.size(), 3u);
+    for (std::size_t i = 0; i < std::size(byRecall); ++i)
+        addTries(record, byRecall[i], "f@" + std::to_string(40 + static_cast<int>(i)));
+    const RoundPools pools = sort(PracticeSets::only({2}));
+    EXPECT_TRUE(pools.due.empty());
+    EXPECT_EQ(questions(pools.known), std::vector<std::string>(std::begin(byRecall), std::end(byRecall)));
 }
 
-TEST_F(RoundPlan, SumsAskedTodayLeaveTheNewPlacesToOthers)
+// A sum missed on three days or more waits behind the due sums a plane can
+// still save, however low its recall.
+TEST_F(SortForRound, SumsTheChildKeepsLosingAfterTheOtherDueSums)
 {
-    addTries(record, "7+8", "c@5");     // missed in this morning's round
-    addTries(record, "8+7", "f@4");     // fluent yesterday: a review today
-    addTries(record, "9+9", "f@5");     // fluent today: a review tomorrow
-    const auto planned = plan();
-    std::set<std::string> fresh;
-    for (const PlannedPlane &plane : planned) {
-        if (plane.role == PlaneRole::New)
-            fresh.insert(questions({plane})[0]);
-    }
-    EXPECT_EQ(fresh.size(), 3u);
-    EXPECT_FALSE(fresh.contains("7+8"));
-    EXPECT_FALSE(fresh.contains("9+9"));
-    // The review opens the round, before the first new sum.
-    EXPECT_EQ(questions(planned)[0], "8+7");
-    EXPECT_EQ(planned[0].role, PlaneRole::Review);
-    EXPECT_EQ(planned[1].role, PlaneRole::New);
+    addTries(record, "1+1", "f@20");
+    addTries(record, "1+2", "f@30");
+    addTries(record, "2+1", "c@1 c@2 c@3 c@4 c@5");    // four lapses, missed last
+    addTries(record, "1+3", "c@10 c@11 c@12 c@13 f@14"); // three lapses, right last, faded
+    addTries(record, "2+2", "c@20 c@21 c@22");          // two lapses: not yet
+    addTries(record, "3+1", "f@45 c@49");
+    const RoundPools pools = sort(PracticeSets::only({2}));
+    ASSERT_EQ(pools.due.size(), 6u);
+    const auto due = questions(pools.due);
+    EXPECT_EQ((std::set<std::string>(due.end() - 2, due.end())), (std::set<std::string>{"2+1", "1+3"}));
+    // The others the least recalled first.
+    EXPECT_TRUE(std::is_sorted(pools.due.begin(), pools.due.end() - 2, [&](FactId a, FactId b) {
+        return record.summary(a).recall(today) < record.summary(b).recall(today);
+    }));
 }
 
-TEST_F(RoundPlan, ManyReviewsStillLeaveRoomForOneNewSum)
+TEST_F(SortForRound, TiesInRandomOrderTheSameForTheSameSeed)
 {
-    // Twenty sums due today, ten learned today.
-    FactRecord busy(PracticeFacts::game());
-    const auto subtractions = PracticeFacts::game().inSets(PracticeSets::only({3}));
-    for (std::size_t i = 0; i < 30; ++i) {
-        for (const FactTry &attempt : tries(i < 20 ? "f@3 f@4" : "f@4 f@5"))
-            busy.addTry(subtractions[i], attempt);
-    }
-
-    const auto planned = planRound(busy, PracticeSets::only({3}), 5, random);
-    ASSERT_EQ(planned.size(), 15u);
-    for (std::size_t i = 0; i < 10; ++i)
-        EXPECT_EQ(planned[i].role, PlaneRole::Review) << i;
-    // One new sum, asked twice among three more of the due reviews.
-    EXPECT_EQ(count(planned, PlaneRole::New), 2);
-    EXPECT_EQ(count(planned, PlaneRole::Review), 13);
-    EXPECT_EQ(planned[10].role, PlaneRole::New);
-    EXPECT_EQ(planned[13].fact, planned[10].fact);
-
-    // With nothing left to learn, the reviews fill the round.
-    const auto reviewsOnly = planRound(busy, PracticeSets::only({3}), 5, random, RoundShape{.mostNew = 0});
-    EXPECT_EQ(count(reviewsOnly, PlaneRole::Review), 15);
+    // Twenty sums with the same history: the same recall.
+    const auto subtractions = game().inSets(PracticeSets::only({3}));
+    for (std::size_t i = 0; i < 20; ++i)
+        addTries(record, game()[subtractions[i]].question, "f@0");
+    fakes::SeededRandom first{5};
+    fakes::SeededRandom again{5};
+    fakes::SeededRandom other{6};
+    const RoundPools pools = sortForRound(record, PracticeSets::only({3}), today, first);
+    EXPECT_EQ(pools.due, sortForRound(record, PracticeSets::only({3}), today, again).due);
+    EXPECT_NE(pools.due, sortForRound(record, PracticeSets::only({3}), today, other).due);
+    EXPECT_EQ(pools.due.size(), 20u);
 }
 
-TEST_F(RoundPlan, OnlyTheChosenSets)
+TEST_F(SortForRound, OnlyTheChosenSets)
 {
-    addTries(record, "2+9", "f@-1 f@0"); // due, but 20以内加法 is not chosen
-    addTries(record, "12-3", "c@4");
-    const auto planned = plan(PracticeSets::only({3, 5}));
-    ASSERT_EQ(planned.size(), 15u);
-    for (const PlannedPlane &plane : planned)
-        EXPECT_TRUE(PracticeSets::only({3, 5}).has(PracticeFacts::game()[plane.fact].set))
-            << PracticeFacts::game()[plane.fact].question;
-    EXPECT_EQ(questions(planned)[0], "12-3");
-}
-
-TEST_F(RoundPlan, KnownSumsFillTheRoundWhenNothingIsLeftToLearn)
-{
-    const auto planned = plan(PracticeSets::only({2}), RoundShape{.mostNew = 0});
-    EXPECT_EQ(planned.size(), 15u);
-    // The twelve learned sums first, then stand-ins.
-    for (std::size_t i = 0; i < 12; ++i)
-        EXPECT_TRUE(record.summary(planned[i].fact).learned()) << i;
-    EXPECT_EQ(count(planned, PlaneRole::Known), 15);
-}
-
-TEST_F(RoundPlan, KnownSumsThePractisedLongestAgoFirst)
-{
-    struct Learned {
-        const char *question;
-        const char *history;
-    };
-    // Learned and not due on day 10; the order the reviews fall due is another.
-    const Learned learned[] = {
-        {"4+1", "f@6 f@7 f@8"},       // last on day 8, due on day 11
-        {"3+2", "f@7 f@8 f@9"},       // last on day 9, due on day 12
-        {"2+3", "f@0 f@1 f@2 f@5"},   // last on day 5, due on day 12
-        {"1+4", "f@1 f@2 f@3 f@6"},   // last on day 6, due on day 13
-    };
-    FactRecord fresh(PracticeFacts::game());
-    for (const Learned &sum : learned)
-        addTries(fresh, sum.question, sum.history);
-    const auto planned = planRound(fresh, PracticeSets::only({2}), 10, random, RoundShape{.mostNew = 0});
-    ASSERT_EQ(planned.size(), 15u);
-    const auto asked = questions(planned);
-    EXPECT_EQ(std::vector<std::string>(asked.begin(), asked.begin() + 4),
-              (std::vector<std::string>{"2+3", "1+4", "4+1", "3+2"}));
-    EXPECT_EQ(count(planned, PlaneRole::Review), 0);
-}
-
-TEST_F(RoundPlan, TheSameSeedTheSamePlan)
-{
-    addTries(record, "7+8", "c@4");
-    fakes::SeededRandom again{7};
-    const auto first = plan();
-    EXPECT_EQ(first, planRound(record, PracticeSets::all(), today, again));
-    fakes::SeededRandom other{8};
-    EXPECT_NE(first, planRound(record, PracticeSets::all(), today, other));
+    addTries(record, "2+9", "f@0");  // due, but 20以内加法 is not chosen
+    addTries(record, "12-3", "c@49");
+    addTries(record, "5-2", "f@49");
+    const RoundPools pools = sort(PracticeSets::only({3, 5}));
+    EXPECT_EQ(questions(pools.due), (std::vector<std::string>{"12-3"}));
+    EXPECT_EQ(questions(pools.known), (std::vector<std::string>{"5-2"}));
+    for (const FactId fact : pools.fresh)
+        EXPECT_TRUE(PracticeSets::only({3, 5}).has(game()[fact].set)) << game()[fact].question;
 }
 
 } // namespace
