@@ -137,6 +137,17 @@ INSTANTIATE_TEST_SUITE_P(Table, LearnedFades,
                                            FadingCase{"f@0 f@3 s@6", false}, FadingCase{"f@0 f@3 c@6", false},
                                            FadingCase{"f@0 f@3 w1500@6", false}));
 
+// Fails: recall on the day of the last review is 1 whatever the stability,
+// so a sum missed today and then answered right once (3 planes later, after
+// its answer was shown) is Learned today, and the round's summary counts it
+// among the sums learned; its recall the next day is about 0.7.
+TEST(FactRecord, DISABLED_NotLearnedOnTheDayItWasMissed)
+{
+    FactRecord record(PracticeFacts::game());
+    addTries(record, "7+8", "c@0 c 5000");
+    EXPECT_NE(record.status(factOf("7+8"), 0), FactStatus::Learned);
+}
+
 TEST(FactRecord, JudgesEachTryAtItsThreshold)
 {
     FactRecord fast(PracticeFacts::game(), fastThresholdMs);

@@ -60,6 +60,7 @@ TEST_F(RoundInTheRules, TheRoundsSumsFlyAndTheirOutcomesReachTheRecord)
     EXPECT_EQ(record.summary(first).tries(), 1);
     EXPECT_EQ(record.summary(first).lastAnswerMs(), 2500);
     EXPECT_EQ(record.summary(first).lastTriedOn(), today);
+    EXPECT_EQ(record.summary(first).lastTriedAtMs(), 1'800'000'000'000); // the wall clock at take-off
 
     // A wrong key, then right: a miss, shown, and owed back in the round.
     press(keyDigit(PracticeFacts::game()[second].answer == "9" ? 8 : 9));

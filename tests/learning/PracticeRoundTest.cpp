@@ -18,13 +18,25 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace pelorin;
 using namespace pelorin::learning;
 using namespace pelorin::learning::scripted;
+
+namespace pelorin::learning {
+// For gtest's names of the cases, found beside RoundShape.
+inline void PrintTo(const RoundShape &s, std::ostream *out)
+{
+    *out << s.planes << " planes, " << s.mostNew << " new, " << s.mostPerSum << " a sum, back after "
+         << s.returnAfter << ", due below " << s.reviewAt;
+}
+} // namespace pelorin::learning
 
 namespace {
 
@@ -316,12 +328,6 @@ INSTANTIATE_TEST_SUITE_P(Table, AnyRound, ::testing::ValuesIn(roundCases()));
 
 // A round shaped otherwise keeps its own numbers.
 class Shapes : public ::testing::TestWithParam<RoundShape> {};
-
-void PrintTo(const RoundShape &s, std::ostream *out)
-{
-    *out << s.planes << " planes, " << s.mostNew << " new, " << s.mostPerSum << " a sum, back after "
-         << s.returnAfter << ", due below " << s.reviewAt;
-}
 
 TEST_P(Shapes, FliesItsPlanesByItsRules)
 {
@@ -669,6 +675,14 @@ protected:
         return answered(ms, wrongKeys);
     }
 
+    // Plays the day's round.
+    Played playDay(Day day, const RoundShape &shape = {})
+    {
+        PracticeRound round(record, sets, day, random, shape);
+        const int timeToAnswer = Pace::timeToAnswerMs(round.flightIntervalMs());
+        return play(round, day, [&](const Plane &plane) { return answer(plane, timeToAnswer); });
+    }
+
     PracticeSets sets = PracticeSets::all();
     FactRecord record{game()};
     std::set<FactId> neverKnown;
@@ -682,9 +696,7 @@ TEST_F(HardWeek, EachRoundRunsToItsEndAndNoSumTakesItOver)
     const RoundShape shape;
     for (Day day = 0; day < 7; ++day) {
         SCOPED_TRACE("day " + std::to_string(day));
-        PracticeRound round(record, sets, day, random, shape);
-        const int timeToAnswer = Pace::timeToAnswerMs(round.flightIntervalMs());
-        const Played played = play(round, day, [&](const Plane &plane) { return answer(plane, timeToAnswer); });
+        const Played played = playDay(day, shape);
         EXPECT_EQ(static_cast<int>(played.planes.size()), shape.planes);
         expectTheRoundsRules(played, shape);
         expectReturnsSpaced(played, shape);
@@ -704,6 +716,21 @@ TEST_F(HardWeek, EachRoundRunsToItsEndAndNoSumTakesItOver)
                 EXPECT_LE(last->second, record.thresholdMs()) << game()[fact].question;
             }
         }
+    }
+}
+
+// Fails: the learned count after each day's round went 4, 3, 5, 8, 8, 13,
+// 11 over the week (seeds as here); with answers of 4 to 9 s against the
+// 6 s threshold, a sum whose last answer came slow is not learned, so the
+// count falls on some days.
+TEST_F(HardWeek, DISABLED_TheLearnedCountRisesEveryDay)
+{
+    int before = 0;
+    for (Day day = 0; day < 7; ++day) {
+        playDay(day);
+        const int learned = record.learnedCount(sets, day);
+        EXPECT_GT(learned, before) << "day " << day;
+        before = learned;
     }
 }
 

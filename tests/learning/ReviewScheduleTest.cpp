@@ -101,6 +101,16 @@ TEST_P(AfterHistory, AClockSetBackCountsAsTheSameDay)
     EXPECT_EQ(back.dueDay(), summaryOf(history() + " c").dueDay());
 }
 
+TEST_P(AfterHistory, KnownOnADayWhileItsRecallHolds)
+{
+    const FactSummary summary = summaryOf(history());
+    const Day last = *summary.lastTriedOn();
+    for (const double recall : {0.5, 0.8, learnedRecall, 0.95}) {
+        for (Day day = last; day < last + 200; ++day)
+            ASSERT_EQ(summary.knownOn(day, recall), summary.recall(day) >= recall) << recall << " on day " << day;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, AfterHistory,
                          ::testing::Values("f@10", "s@10", "c@10", "f@10 f@11", "f@10 f@12 f@20", "c@10 c@11 s@12",
                                            "f@10 c@30 f@31", "5900@10 5900@40 5900@100"));
