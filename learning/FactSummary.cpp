@@ -64,8 +64,10 @@ double FactSummary::recall(Day today, double forgetting) const
 
 bool FactSummary::learned(Day today, double forgetting) const
 {
+    // Judged a day after the last review at the earliest: a sum just seen
+    // is recalled for minutes whatever the child knows.
     return tries_ > 0 && lastResult_ != TryResult::Missed && !lastRightSlow_
-        && recall(today, forgetting) >= learnedRecall;
+        && recall(std::max(today, reviewedOn_ + 1), forgetting) >= learnedRecall;
 }
 
 FactStatus FactSummary::status(Day today, double forgetting) const

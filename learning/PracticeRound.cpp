@@ -71,19 +71,15 @@ std::optional<FactId> PracticeRound::chooseNext()
         return launch(*takeFrom(pools_.fresh), Kind::New);
     if (const auto fact = takeFrom(pools_.due))
         return launch(*fact, Kind::Review);
-    if (newFits())
+    // With no review left, a known sum still stands between two new ones.
+    if (newFits() && (afterKnown || pools_.known.empty()))
         return launch(*takeFrom(pools_.fresh), Kind::New);
     if (const auto fact = returnDue())
         return launch(*fact, Kind::Return);
     if (const auto fact = takeFrom(pools_.known))
         return launch(*fact, Kind::Known);
-    // Nothing planned is left: an early return, a sum never asked, or any
-    // other sum of the sets.
-    if (!returns_.empty()) {
-        const auto earliest = std::ranges::min_element(returns_, {}, &Return::plane);
-        if (earliest->fact != lastLaunched_)
-            return launch(earliest->fact, Kind::Return);
-    }
+    // Nothing planned is left: a sum never asked, or any other sum of the
+    // sets; a missed sum still waits out its spacing.
     if (const auto fact = takeFrom(pools_.fresh))
         return launch(*fact, Kind::New);
     if (const auto fact = anyOther())
@@ -110,7 +106,7 @@ std::optional<FactId> PracticeRound::anyOther() const
 {
     std::vector<FactId> candidates;
     for (const FactId fact : pool_) {
-        if (fact != lastLaunched_ && flown_[static_cast<std::size_t>(fact)] < shape_.mostPerSum)
+        if (fact != lastLaunched_ && !owesReturn(fact) && flown_[static_cast<std::size_t>(fact)] < shape_.mostPerSum)
             candidates.push_back(fact);
     }
     if (candidates.empty())

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LearnedFades,
 // so a sum missed today and then answered right once (3 planes later, after
 // its answer was shown) is Learned today, and the round's summary counts it
 // among the sums learned; its recall the next day is about 0.7.
-TEST(FactRecord, DISABLED_NotLearnedOnTheDayItWasMissed)
+TEST(FactRecord, NotLearnedOnTheDayItWasMissed)
 {
     FactRecord record(PracticeFacts::game());
     addTries(record, "7+8", "c@0 c 5000");

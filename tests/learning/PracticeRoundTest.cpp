@@ -265,7 +265,7 @@ TEST_P(AnyRound, FliesExactlyItsPlanesByTheRoundsRules)
 // a child who misses the new sums), PracticeRound::chooseNext() takes "an
 // early return" before a sum never asked, and a missed sum comes back 2 to
 // 4 planes later, ping-ponging at the round's end.
-TEST_P(AnyRound, DISABLED_AMissedSumComesBackNoSoonerThanReturnAfter)
+TEST_P(AnyRound, AMissedSumComesBackNoSoonerThanReturnAfter)
 {
     PracticeRound round(record, GetParam().sets, today, random);
     expectReturnsSpaced(play(round, today, GetParam().child.make()), shape);
@@ -347,7 +347,7 @@ TEST_P(Shapes, FliesItsPlanesByItsRules)
 }
 
 // Fails as AnyRound's test of the same name.
-TEST_P(Shapes, DISABLED_AMissedSumComesBackNoSoonerThanReturnAfter)
+TEST_P(Shapes, AMissedSumComesBackNoSoonerThanReturnAfter)
 {
     const RoundShape shape = GetParam();
     for (const NamedRecord &named : records) {
@@ -493,7 +493,7 @@ const std::pair<const char *, Child> newSumChildren[] = {
 // plane before was, so the round opens with a new sum and flies new sums
 // back to back (day 6 here: ten new sums in a row for a child who knows
 // them, until mostNew for one who does not).
-TEST_F(Round, DISABLED_ANewSumNeverDirectlyAfterAnotherWhileASumTheChildKnowsCanFly)
+TEST_F(Round, ANewSumNeverDirectlyAfterAnotherWhileASumTheChildKnowsCanFly)
 {
     for (const auto &[name, child] : newSumChildren) {
         for (const Day day : {Day{6}, Day{40}}) {
