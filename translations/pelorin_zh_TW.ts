@@ -469,8 +469,8 @@
         <translation>玩法</translation>
     </message>
     <message>
-        <source>练难题：选“开始”菜单里的“练难题”，练大约15架飞机，题目从孩子自己的记录里挑：先复习到时候该复习的题，再学最多三道新题，每道新题夹在已经会的题中间。打错了或者飞机撞了房子，整道算式（比如7+8=15）会显示两秒钟，过两三架飞机再考一次。飞机的快慢跟着孩子答题的快慢，不会越飞越快。练难题没有排行榜，练完了会说这一轮学会了几道题、复习了几道。</source>
-        <translation>練難題：選「開始」選單裡的「練難題」，練大約15架飛機，題目從孩子自己的紀錄裡挑：先複習到時候該複習的題，再學最多三道新題，每道新題夾在已經會的題中間。打錯了或者飛機撞了房子，整道算式（比如7+8=15）會顯示兩秒鐘，過兩三架飛機再考一次。飛機的快慢跟著孩子答題的快慢，不會越飛越快。練難題沒有排行榜，練完了會說這一輪學會了幾道題、複習了幾道。</translation>
+        <source>练难题：选“开始”菜单里的“练难题”，练大约15架飞机，题目从孩子自己的记录里挑：先复习到时候该复习的题，再学最多三道新题，每道新题夹在已经会的题中间。打出的数字显示在飞机下面。练难题输不了：打错了不丢小球，飞机还能接着答；飞机撞了房子，房子会重新立起来。打错了或者飞机撞了房子，整道算式（比如7+8=15）会显示出来，照着把得数打一遍，下一架飞机就来了；这道题过两三架飞机再考一次。飞机的快慢跟着孩子答题的快慢，不会越飞越快。练难题没有排行榜，练完了会说这一轮答对了几道、学会了几道题、复习了几道，按空格键就再练一轮。</source>
+        <translation>練難題：選「開始」選單裡的「練難題」，練大約15架飛機，題目從孩子自己的紀錄裡挑：先複習到時候該複習的題，再學最多三道新題，每道新題夾在已經會的題中間。打出的數字顯示在飛機下面。練難題輸不了：打錯了不丟小球，飛機還能接著答；飛機撞了房子，房子會重新立起來。打錯了或者飛機撞了房子，整道算式（比如7+8=15）會顯示出來，照著把得數打一遍，下一架飛機就來了；這道題過兩三架飛機再考一次。飛機的快慢跟著孩子答題的快慢，不會越飛越快。練難題沒有排行榜，練完了會說這一輪答對了幾道、學會了幾道題、複習了幾道，按空白鍵就再練一輪。</translation>
     </message>
     <message>
         <source>玩家：家里有几个孩子，就在“玩家”菜单里给每个孩子添加名字，再选现在是谁在玩；每个孩子的记录和练难题的题目都是自己的。家长在“管理玩家…”里可以改名、删除孩子，设置练难题。</source>
@@ -820,6 +820,14 @@
     <message>
         <source>答对但慢</source>
         <translation>答對但慢</translation>
+    </message>
+    <message>
+        <source>答对了，还在练</source>
+        <translation>答對了，還在練</translation>
+    </message>
+    <message>
+        <source>练</source>
+        <translation>練</translation>
     </message>
     <message>
         <source>最近答错</source>
@@ -1176,6 +1184,24 @@
         <translation>
             <numerusform>這一輪答對了 %1 道，一共 %n 道</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>先打错、再答对了 %n 道</source>
+        <comment>planes answered after a wrong key</comment>
+        <translation>
+            <numerusform>先打錯、再答對了 %n 道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 架飞机没来得及答</source>
+        <comment>planes that reached the ground</comment>
+        <translation>
+            <numerusform>%n 架飛機沒來得及答</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>按空格键，再练一轮</source>
+        <translation>按空白鍵，再練一輪</translation>
     </message>
     <message>
         <source>这一轮只按这台电脑上的记录出题：%1</source>
