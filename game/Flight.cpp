@@ -33,7 +33,7 @@ void GameRules::paintPlane()
 {
     view_.clearPlayfield();
     // While a missed sum is shown, no plane flies.
-    if (state_.playing && sequence_ != Sequence::Fact)
+    if (state_.playing && !factShown())
         view_.drawSprite(Sprite::Plane, static_cast<int>(state_.planeX) - 18, static_cast<int>(state_.planeY));
 }
 
@@ -55,6 +55,10 @@ void GameRules::crashSequence()
     planeMissed_ = source_ != nullptr;
     // No key may match a crashed plane's answer.
     state_.expectedAnswer.clear();
+    if (source_) {
+        state_.typedDigits.clear();
+        view_.setCaption(Caption::Typed, "");
+    }
     view_.setVisible(Element::House, state_.targetColumn, false);
     view_.setVisible(Element::Plane, 0, false);
     view_.setTimerEnabled(Timer::Flight, false);
@@ -83,7 +87,12 @@ void GameRules::clearCrash()
 void GameRules::endCrash()
 {
     sequence_ = Sequence::None;
-    state_.houseDestroyed[state_.targetColumn] = true;
+    // A practice round is not lost to crashes: the explosion was seen, and
+    // the house stands again for the next plane.
+    if (source_)
+        view_.setVisible(Element::House, state_.targetColumn, true);
+    else
+        state_.houseDestroyed[state_.targetColumn] = true;
     if (anyHouseStanding())
         launchPlane();
     else

@@ -165,6 +165,8 @@ void GameRules::launchPlane()
 
     // Digits left pending from the last plane must not spoil this one's answer.
     state_.typedDigits.clear();
+    if (source_)
+        view_.setCaption(Caption::Typed, "");
 
     state_.stepInColumn = 0;
     state_.currentColumn = 0;
@@ -195,6 +197,7 @@ void GameRules::launchPlane()
     state_.expectedAnswer = problem.answer;
     view_.setCaption(Caption::Question, problem.question);
     fact_ = problem.question + "=" + problem.answer;
+    factAnswer_ = problem.answer;
     practice_->planeLaunched(problem.question, state_.expectedAnswer);
 
     state_.missileFired = false;

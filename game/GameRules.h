@@ -15,6 +15,12 @@
 
 namespace pelorin {
 
+// The number a key (a game's key code, window/KeyCodes) types: 0 to 9 for
+// the main row's and the keypad's digits, some other number for every other
+// key.
+std::int16_t keyNumber(int keyCode);
+bool isDigitKey(int keyCode);
+
 // The game's rules: a mode picked from the menu, the planes' flight and crash,
 // the missile, typed answers and scoring. Every handler runs on the window's
 // one event thread and returns at once. The crash and hit sequences are
@@ -32,16 +38,25 @@ public:
     void pickMode(int index);
 
     // Menu "开始" › "练难题": a game whose sums come from `source`, which must
-    // outlive the round. The game's own planes, houses, life balls, missile
-    // and scoring, but only digit keys answer, the planes keep one pace
-    // (flightIntervalMs) and a missed plane's whole sum is shown for
-    // factShownMs before the next one. The round ends when the source has no
-    // more sums, or as a game ends; it has no top ten.
+    // outlive the round. The game's own planes, houses, missile and scoring,
+    // but a round a child cannot lose: only digit keys answer, the digits
+    // typed are shown under the plane, a wrong digit costs no ball (the plane
+    // flies on and can still be answered, though the sum is missed), a crashed
+    // plane's house stands again, and the planes keep one pace
+    // (flightIntervalMs). After a missed plane its whole sum is shown and the
+    // child copies its answer once (the study) before the next plane. The
+    // round ends when the source has no more sums; it has no top ten.
     void startPracticeRound(ProblemSource &source, int flightIntervalMs);
     bool practising() const { return source_ != nullptr; }
     // The mode number the practice record keeps a practice round under.
     static constexpr int practiceMode = 6;
-    static constexpr int factShownMs = 2000;
+    // A child who copies nothing for this long has walked away or is stuck:
+    // the round goes on without them. Play time: a pause holds it.
+    static constexpr int studyTimeoutMs = 12000;
+    // The copied sum stays in sight this long, with its sign of a job done.
+    static constexpr int copiedShownMs = 1200;
+    // Copying the missed sum: its panel is up and takes the digits typed.
+    bool studying() const { return sequence_ == Sequence::Study; }
 
     // The flight tick.
     void flightTick();
@@ -80,7 +95,9 @@ private:
         Kind kind;
         int value = 0; // the mode, the key code, or the practice round's pace
     };
-    enum class Sequence { None, Crash, Hit, Fact };
+    // Study: the sum shown after a miss, waiting for the child to copy its
+    // answer; Copied: the answer copied, the sum still shown a moment.
+    enum class Sequence { None, Crash, Hit, Study, Copied };
     // The step after a wait: the explosion cleared away, or the sequence's
     // end; the sum shown after a miss taken away.
     enum class Step { None, ClearCrash, EndCrash, ClearHit, EndHit, EndFact };
@@ -88,7 +105,13 @@ private:
     void startGame();
     void launchPlane();
     void showFact();
+    void copyDigit(int keyCode);
     void endFact();
+    // A game picked from the menu while a sum is copied.
+    void leaveStudy();
+    bool factShown() const { return sequence_ == Sequence::Study || sequence_ == Sequence::Copied; }
+    // A practice round's wrong digit: the sum is missed, nothing is lost.
+    void practiceWrongKey();
     void endGame();
 
     void movePlane();
@@ -102,10 +125,13 @@ private:
     void endHit();
     bool anyHouseStanding() const;
 
-    // True, and the input kept for later, while a sequence waits.
+    // True, and the input kept for later, while a sequence waits. While a
+    // sum is copied nothing is kept: a tick is dropped, a game picked begins.
     bool held(HeldInput::Kind kind, int value = 0);
     // Handles what was held, in order of arrival, until a sequence waits again.
     void letHeldInputsIn();
+    // Keys and ticks held for a plane that is gone.
+    void dropHeldKeysAndTicks();
     void waitThen(Step step, int milliseconds);
     // False once a new game, the game's end or another sequence has taken
     // the place of this sequence.
@@ -126,8 +152,10 @@ private:
     ProblemSource *heldSource_ = nullptr; // a round started while a sequence waited
     int practiceIntervalMs_ = startInterval;
     bool planeMissed_ = false;
-    // The sum of the plane in flight, with its answer: "7+8=15".
+    // The sum of the plane in flight, with its answer: "7+8=15"; the answer
+    // alone, which a crash takes from the plane but the study still needs.
     std::string fact_;
+    std::string factAnswer_;
 };
 
 } // namespace pelorin

@@ -3,6 +3,8 @@
 
 #include "GameRules.h"
 
+#include "Modes.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -37,31 +39,6 @@ void GameRules::sequenceStep()
     }
 }
 
-void GameRules::showFact()
-{
-    view_.setTimerEnabled(Timer::Flight, false);
-    view_.setVisible(Element::Plane, 0, false);
-    view_.showFact(fact_);
-    sequence_ = Sequence::Fact;
-    waitThen(Step::EndFact, factShownMs);
-}
-
-void GameRules::endFact()
-{
-    view_.hideFact();
-    // Keys typed while the sum was shown were not meant for the next plane,
-    // nor ticks of a flight that stood still; a mode picked still counts.
-    std::erase_if(held_, [](const HeldInput &input) {
-        return input.kind != HeldInput::Kind::ModePick && input.kind != HeldInput::Kind::PracticeStart;
-    });
-    letHeldInputsIn();
-    if (!goesOn(Sequence::Fact))
-        return;
-    sequence_ = Sequence::None;
-    launchPlane();
-    paintPlane();
-}
-
 bool GameRules::goesOn(Sequence sequence) const
 {
     return sequence_ == sequence && nextStep_ == Step::None;
@@ -71,14 +48,33 @@ bool GameRules::held(HeldInput::Kind kind, int value)
 {
     if (nextStep_ == Step::None)
         return false;
+    if (studying()) {
+        // A game picked from the menu begins at once: the child may take a
+        // while to copy the sum, or never. No plane flies meanwhile, so a
+        // tick is dropped.
+        const bool game = kind == HeldInput::Kind::PracticeStart
+            || (kind == HeldInput::Kind::ModePick && findMode(value));
+        if (!game)
+            return true;
+        leaveStudy();
+        return false;
+    }
     held_.push_back({kind, value});
     return true;
 }
 
+void GameRules::dropHeldKeysAndTicks()
+{
+    std::erase_if(held_, [](const HeldInput &input) {
+        return input.kind != HeldInput::Kind::ModePick && input.kind != HeldInput::Kind::PracticeStart;
+    });
+}
+
 void GameRules::letHeldInputsIn()
 {
-    // An input let in may begin a sequence of its own: the rest waits for it.
-    while (!held_.empty() && nextStep_ == Step::None) {
+    // An input let in may begin a sequence of its own: the rest waits for
+    // it. The study is the one wait that takes its inputs as they come.
+    while (!held_.empty() && (nextStep_ == Step::None || studying())) {
         const HeldInput input = held_.front();
         held_.pop_front();
         switch (input.kind) {

@@ -15,9 +15,10 @@ namespace pelorin {
 enum class Element { Plane, Missile, House, LifeBall, Playfield };
 
 // Labels whose caption the rules set: the question and answer on the plane,
-// the question in the top bar, and the score. The digits typed so far are
-// the rules' own (GameState::typedDigits): nothing shows them.
-enum class Caption { Plane, Question, Score };
+// the question in the top bar, the score, and in a practice round the digits
+// typed so far, under the plane (shown only while there are any, and with
+// the plane). The arcade modes keep their typed digits to themselves.
+enum class Caption { Plane, Question, Score, Typed };
 
 enum class Timer { Flight, Missile };
 
@@ -51,14 +52,18 @@ public:
     // A crash or hit sequence waits: the window calls the rules'
     // sequenceStep() once, `milliseconds` from now, and handles other events
     // meanwhile. The window's own pause holds the wait too, with the time
-    // still to go.
+    // still to go. A wait asked for before the last one is over takes its
+    // place.
     virtual void waitForSequenceStep(int milliseconds) = 0;
 
     virtual void showHighScores(int mode, std::int32_t newScore) = 0;
 
     // A practice round: the whole sum of a plane just missed ("7+8=15"), big
-    // enough to read from across the table, until hideFact.
+    // enough to read from across the table, until hideFact; below it, what
+    // the child has typed of its answer, copying it, and once `copied`, a
+    // sign of a job well done.
     virtual void showFact(const std::string &fact) = 0;
+    virtual void showFactTyped(const std::string &typed, bool copied) = 0;
     virtual void hideFact() = 0;
     // The practice round is over: its planes flown, or its game ended. It
     // has no top ten.

@@ -6,6 +6,8 @@
 #include "game/Modes.h"
 #include "playfield/Playfield.h"
 
+#include <QPoint>
+
 #include <array>
 #include <vector>
 
@@ -30,6 +32,11 @@ struct GameElements {
     Playfield *playfield = nullptr;
     std::vector<PictureBox *> houses;
     QLabel *planeLabel = nullptr;
+    // In a practice round, the digits typed so far, under the plane.
+    QLabel *typedLabel = nullptr;
+    // Where the typed digits sit from the plane label's top-left, in the
+    // game's pixels.
+    QPoint typedOffset;
     QLabel *missileLabel = nullptr;
     // modeActions[1] to [5]; [0] is unused so that the index is the mode.
     std::array<QAction *, modeCount + 1> modeActions{};

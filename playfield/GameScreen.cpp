@@ -20,6 +20,9 @@ const QColor topBarBackground{0x00, 0x00, 0xc0};
 const QColor houseBackground{0xff, 0xe0, 0xc0};
 const QColor questionColour{0xff, 0xff, 0x00};
 const QColor red{0xff, 0x00, 0x00};
+// The practice panel's colours: the typed digits read as the child's own.
+const QColor typedBackground{0xff, 0xff, 0xc0};
+const QColor typedColour{0x00, 0x00, 0xc0};
 
 constexpr int topBarHeight = 32;
 
@@ -112,6 +115,12 @@ QWidget *create(QWidget *parent, GameElements &elements)
 
     elements.planeLabel = makeLabel(playfield, "planeLabel", {0, 0, 50, 32}, red, Qt::AlignHCenter | Qt::AlignTop, true);
     elements.planeLabel->hide();
+    // Big bold digits on a pale slip, readable against sky and houses alike.
+    QLabel *typed = makeLabel(playfield, "typedLabel", {0, 0, 34, 22}, typedColour, Qt::AlignCenter, true);
+    typed->setFont(GameFonts::scoreFont());
+    fillBackground(typed, typedBackground);
+    typed->hide();
+    elements.typedLabel = typed;
     elements.missileLabel = makeLabel(playfield, "missileLabel", {0, 0, 33, 25}, red, Qt::AlignLeft | Qt::AlignTop, true);
     elements.missileLabel->setText(QStringLiteral("  |"));
     elements.missileLabel->hide();
@@ -131,6 +140,8 @@ void lay(GameElements &elements, const GameState &game)
     house->move(0, game.rowHeight + game.rowCount * game.rowHeight);
 
     elements.planeLabel->setGeometry(0, elements.planeLabel->y(), game.columnWidth, game.rowHeight);
+    // Centred under the question, just below the plane's picture.
+    elements.typedOffset = QPoint((game.columnWidth - elements.typedLabel->width()) / 2, game.rowHeight + 8);
 
     for (int i = 1; i < game.columnCount; ++i) {
         PictureBox *copy = copyOfHouse(*elements.houses[0], elements.planeLabel);

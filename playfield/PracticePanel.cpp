@@ -19,6 +19,9 @@ const QColor factColour{0xc0, 0x00, 0x00};
 const QColor titleColour{0xff, 0x60, 0x00};
 const QColor textColour{0x00, 0x00, 0xc0};
 const QColor noteColour{0x40, 0x40, 0x40};
+const QColor boxColour{0xff, 0xff, 0xff};
+const QColor copiedBoxColour{0xc8, 0xf0, 0xc8};
+const QColor copiedColour{0x00, 0x80, 0x00};
 
 QFont fontOfHeight(qreal pixels, bool bold, const QFont &base = GameFonts::windowFont())
 {
@@ -54,19 +57,31 @@ void PracticePanel::showFact(const QString &fact)
 {
     showing_ = Showing::Fact;
     lines_ = QStringList{fact};
+    nextRound_.clear();
     note_.clear();
+    typed_.clear();
+    copied_ = false;
     setAccessibleName(fact);
     show();
     raise();
     update();
 }
 
-void PracticePanel::showRoundEnd(const QStringList &lines, const QString &note)
+void PracticePanel::showFactTyped(const QString &typed, bool copied)
+{
+    typed_ = typed;
+    copied_ = copied;
+    setAccessibleName(lines_.value(0) + QLatin1Char(' ') + typed);
+    update();
+}
+
+void PracticePanel::showRoundEnd(const QStringList &lines, const QString &note, const QString &nextRound)
 {
     showing_ = Showing::RoundEnd;
     lines_ = lines;
+    nextRound_ = nextRound;
     note_ = note;
-    setAccessibleName(lines.join(QLatin1Char('\n')));
+    setAccessibleName(this->lines().join(QLatin1Char('\n')));
     show();
     raise();
     update();
@@ -76,6 +91,7 @@ void PracticePanel::showPreparing(const QString &caption)
 {
     showing_ = Showing::Preparing;
     lines_ = QStringList{caption};
+    nextRound_.clear();
     note_.clear();
     setAccessibleName(caption);
     show();
@@ -87,13 +103,18 @@ void PracticePanel::hidePanel()
 {
     showing_ = Showing::Nothing;
     lines_.clear();
+    nextRound_.clear();
     note_.clear();
+    typed_.clear();
+    copied_ = false;
     hide();
 }
 
 QStringList PracticePanel::lines() const
 {
     QStringList all = lines_;
+    if (!nextRound_.isEmpty())
+        all.append(nextRound_);
     if (!note_.isEmpty())
         all.append(note_);
     return all;
@@ -117,12 +138,52 @@ void PracticePanel::paintFact(QPainter &painter, qreal unit)
 {
     // Digits 100 of the playfield's 427 pixels tall: about 2.5 cm on a
     // laptop's screen at the standard size, readable across a table.
-    const QRectF box = paintBox(painter, QRectF(0, 0, 520 * unit, 170 * unit),
-                                QRectF(rect()).center() - QPointF(0, 30 * unit), unit);
+    const QRectF box = paintBox(painter, QRectF(0, 0, 520 * unit, 290 * unit),
+                                QRectF(rect()).center() - QPointF(0, 20 * unit), unit);
     // The score's bold sans: thick strokes, digits a child knows from books.
     painter.setFont(fontOfHeight(110 * unit, true, GameFonts::scoreFont()));
     painter.setPen(factColour);
-    painter.drawText(box, Qt::AlignCenter, lines_.value(0));
+    painter.drawText(QRectF(box.left(), box.top() + 10 * unit, box.width(), 160 * unit), Qt::AlignCenter,
+                     lines_.value(0));
+    paintAnswerBoxes(painter, QRectF(box.left(), box.top() + 180 * unit, box.width(), 86 * unit), unit);
+}
+
+void PracticePanel::paintAnswerBoxes(QPainter &painter, QRectF row, qreal unit)
+{
+    // A box for each digit of the answer, as many as there are to copy, so
+    // the child sees what is asked without a word to read.
+    const QString answer = lines_.value(0).section(QLatin1Char('='), 1);
+    const qreal width = 72 * unit;
+    const qreal gap = 18 * unit;
+    const qreal total = answer.size() * width + qMax<qsizetype>(0, answer.size() - 1) * gap;
+    const qreal left = row.center().x() - total / 2;
+    painter.setFont(fontOfHeight(72 * unit, true, GameFonts::scoreFont()));
+    for (qsizetype i = 0; i < answer.size(); ++i) {
+        const QRectF box(left + i * (width + gap), row.top(), width, row.height());
+        QPainterPath shape;
+        shape.addRoundedRect(box, 12 * unit, 12 * unit);
+        painter.fillPath(shape, copied_ ? copiedBoxColour : boxColour);
+        // The box the next digit goes into stands out.
+        const bool next = !copied_ && i == typed_.size();
+        painter.setPen(QPen(copied_ ? copiedColour : next ? titleColour : borderColour, (next ? 6 : 3) * unit));
+        painter.drawPath(shape);
+        if (i < typed_.size()) {
+            painter.setPen(copied_ ? copiedColour : textColour);
+            painter.drawText(box, Qt::AlignCenter, typed_.mid(i, 1));
+        }
+    }
+    if (!copied_)
+        return;
+    // A tick beside the boxes: well done, without a word to read.
+    const qreal side = 64 * unit;
+    const QPointF corner(left + total + 24 * unit, row.center().y() - side / 2);
+    QPainterPath tick;
+    tick.moveTo(corner + QPointF(0.08 * side, 0.55 * side));
+    tick.lineTo(corner + QPointF(0.38 * side, 0.88 * side));
+    tick.lineTo(corner + QPointF(0.95 * side, 0.12 * side));
+    painter.setPen(QPen(copiedColour, 12 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(tick);
 }
 
 void PracticePanel::paintRoundEnd(QPainter &painter, qreal unit)
@@ -130,10 +191,12 @@ void PracticePanel::paintRoundEnd(QPainter &painter, qreal unit)
     const qreal titleHeight = 70 * unit;
     const qreal lineHeight = 44 * unit;
     const qreal noteHeight = note_.isEmpty() ? 0 : 64 * unit;
+    const qreal nextRoundHeight = nextRound_.isEmpty() ? 0 : 56 * unit;
     const qreal bodyLines = qMax<qsizetype>(0, lines_.size() - 1);
-    const QRectF box = paintBox(
-        painter, QRectF(0, 0, 560 * unit, 36 * unit + titleHeight + bodyLines * lineHeight + noteHeight),
-        QRectF(rect()).center() - QPointF(0, 20 * unit), unit);
+    const QRectF box = paintBox(painter,
+                                QRectF(0, 0, 560 * unit,
+                                       36 * unit + titleHeight + bodyLines * lineHeight + nextRoundHeight + noteHeight),
+                                QRectF(rect()).center() - QPointF(0, 20 * unit), unit);
 
     qreal y = box.top() + 18 * unit;
     painter.setFont(fontOfHeight(56 * unit, true));
@@ -146,6 +209,14 @@ void PracticePanel::paintRoundEnd(QPainter &painter, qreal unit)
     for (qsizetype i = 1; i < lines_.size(); ++i) {
         painter.drawText(QRectF(box.left(), y, box.width(), lineHeight), Qt::AlignCenter, lines_[i]);
         y += lineHeight;
+    }
+    if (!nextRound_.isEmpty()) {
+        // What to press next, in the title's colour: the one line to act on.
+        painter.setFont(fontOfHeight(32 * unit, true));
+        painter.setPen(titleColour);
+        painter.drawText(QRectF(box.left(), y + 8 * unit, box.width(), nextRoundHeight - 8 * unit), Qt::AlignCenter,
+                         nextRound_);
+        y += nextRoundHeight;
     }
     if (!note_.isEmpty()) {
         painter.setFont(fontOfHeight(18 * unit, false));

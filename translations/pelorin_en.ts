@@ -473,8 +473,8 @@ Run without options to play. The manual: man 6 pelorin</translation>
         <translation>How to Play</translation>
     </message>
     <message>
-        <source>练难题：选“开始”菜单里的“练难题”，练大约15架飞机，题目从孩子自己的记录里挑：先复习到时候该复习的题，再学最多三道新题，每道新题夹在已经会的题中间。打错了或者飞机撞了房子，整道算式（比如7+8=15）会显示两秒钟，过两三架飞机再考一次。飞机的快慢跟着孩子答题的快慢，不会越飞越快。练难题没有排行榜，练完了会说这一轮学会了几道题、复习了几道。</source>
-        <translation>Tricky Sums: choose Tricky Sums in the Play menu for about 15 planes of your own sums, picked from your record: first the ones due for review, then at most three new ones, each among sums you already know. After a wrong key or a crash, the whole sum (such as 7+8=15) is shown for two seconds, and it comes back two or three planes later. The planes fly at your own pace and do not speed up. There is no top ten: at the end, a panel says how many sums you learned and went over.</translation>
+        <source>练难题：选“开始”菜单里的“练难题”，练大约15架飞机，题目从孩子自己的记录里挑：先复习到时候该复习的题，再学最多三道新题，每道新题夹在已经会的题中间。打出的数字显示在飞机下面。练难题输不了：打错了不丢小球，飞机还能接着答；飞机撞了房子，房子会重新立起来。打错了或者飞机撞了房子，整道算式（比如7+8=15）会显示出来，照着把得数打一遍，下一架飞机就来了；这道题过两三架飞机再考一次。飞机的快慢跟着孩子答题的快慢，不会越飞越快。练难题没有排行榜，练完了会说这一轮答对了几道、学会了几道题、复习了几道，按空格键就再练一轮。</source>
+        <translation>Tricky Sums: choose Tricky Sums in the Play menu for about 15 planes of your own sums, picked from your record: first the ones due for review, then at most three new ones, each among sums you already know. The digits you type are shown under the plane. You cannot lose: a wrong key costs no ball and you can still answer the plane, and a house a plane crashes on stands up again. After a wrong key or a crash, the whole sum (such as 7+8=15) is shown: type its answer once as you see it, and the next plane comes; the sum comes back two or three planes later. The planes fly at your own pace and do not speed up. There is no top ten: at the end, a panel says how many you got right, learned and went over, and Space starts another round.</translation>
     </message>
     <message>
         <source>玩家：家里有几个孩子，就在“玩家”菜单里给每个孩子添加名字，再选现在是谁在玩；每个孩子的记录和练难题的题目都是自己的。家长在“管理玩家…”里可以改名、删除孩子，设置练难题。</source>
@@ -1191,6 +1191,26 @@ The record of %1 games and %2 planes, in every game, will be deleted for good. T
             <numerusform>This round: %1 right out of %n sum</numerusform>
             <numerusform>This round: %1 right out of %n sums</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>先打错、再答对了 %n 道</source>
+        <comment>planes answered after a wrong key</comment>
+        <translation>
+            <numerusform>Right after a wrong key: %n sum</numerusform>
+            <numerusform>Right after a wrong key: %n sums</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 架飞机没来得及答</source>
+        <comment>planes that reached the ground</comment>
+        <translation>
+            <numerusform>%n plane reached a house before an answer</numerusform>
+            <numerusform>%n planes reached the houses before an answer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>按空格键，再练一轮</source>
+        <translation>Press Space for another round</translation>
     </message>
     <message>
         <source>这一轮只按这台电脑上的记录出题：%1</source>

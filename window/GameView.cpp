@@ -34,7 +34,9 @@ void GameView::setVisible(Element element, int index, bool visible)
     switch (element) {
     case Element::Plane:
         target = elements_.planeLabel;
-        break;
+        target->setVisible(visible);
+        showTypedWithPlane();
+        return;
     case Element::Missile:
         target = elements_.missileLabel;
         break;
@@ -57,9 +59,10 @@ void GameView::setVisible(Element element, int index, bool visible)
 void GameView::move(Element element, float x, float y)
 {
     const QPoint place(static_cast<int>(x), static_cast<int>(y));
-    if (element == Element::Plane)
+    if (element == Element::Plane) {
         elements_.layout->move(elements_.planeLabel, place);
-    else if (element == Element::Missile)
+        elements_.layout->move(elements_.typedLabel, place + elements_.typedOffset);
+    } else if (element == Element::Missile)
         elements_.layout->move(elements_.missileLabel, place);
 }
 
@@ -78,7 +81,17 @@ void GameView::setCaption(Caption caption, const std::string &text)
     case Caption::Score:
         elements_.scoreLabel->setText(shown);
         break;
+    case Caption::Typed:
+        elements_.typedLabel->setText(shown);
+        showTypedWithPlane();
+        break;
     }
+}
+
+void GameView::showTypedWithPlane()
+{
+    elements_.typedLabel->setVisible(elements_.planeLabel->isVisibleTo(elements_.playfield)
+                                     && !elements_.typedLabel->text().isEmpty());
 }
 
 void GameView::setModeChecked(int mode, bool checked)
@@ -157,6 +170,12 @@ void GameView::showFact(const std::string &fact)
 {
     if (factShown)
         factShown(QString::fromStdString(fact));
+}
+
+void GameView::showFactTyped(const std::string &typed, bool copied)
+{
+    if (factTyped)
+        factTyped(QString::fromStdString(typed), copied);
 }
 
 void GameView::hideFact()

@@ -45,11 +45,13 @@ public:
     void waitForSequenceStep(int milliseconds) override;
     void showHighScores(int mode, std::int32_t newScore) override;
     void showFact(const std::string &fact) override;
+    void showFactTyped(const std::string &typed, bool copied) override;
     void hideFact() override;
     void practiceRoundEnded() override;
 
     // What the window does for a practice round; each may be empty.
     std::function<void(const QString &fact)> factShown;
+    std::function<void(const QString &typed, bool copied)> factTyped;
     std::function<void()> factHidden;
     std::function<void()> roundEnded;
 
@@ -73,6 +75,8 @@ private:
     SpritePair planeSprite_;
     SpritePair explosionSprite_;
     void applyTimer(Timer which);
+    // The typed digits go with the plane, and only when there are any.
+    void showTypedWithPlane();
 
     TickTimer flightTimer_;
     TickTimer missileTimer_;

@@ -31,6 +31,14 @@
 
 namespace pelorin {
 
+namespace {
+// The keys a child finds without looking: the widest and the largest.
+bool startsNextRound(const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+} // namespace
+
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     // The record's folder is chosen, and the file opened, on the recorder's
@@ -52,6 +60,7 @@ MainWindow::MainWindow(QWidget *parent)
     });
     rules_.setPracticeListener(practiceRounds_.get());
     view_.factShown = [this](const QString &fact) { practiceRounds_->showFact(fact); };
+    view_.factTyped = [this](const QString &typed, bool copied) { practiceRounds_->showFactTyped(typed, copied); };
     view_.factHidden = [this] { practiceRounds_->hideFact(); };
     view_.roundEnded = [this] { practiceRounds_->roundEnded(); };
     createMenu();
@@ -67,6 +76,7 @@ MainWindow::~MainWindow()
 {
     rules_.setPracticeListener(nullptr);
     view_.factShown = nullptr;
+    view_.factTyped = nullptr;
     view_.factHidden = nullptr;
     view_.roundEnded = nullptr;
     // The record window, then the recorder, go with practiceRecord_.
@@ -242,6 +252,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
                 return true;
             if (key->key() == Qt::Key_Pause) {
                 pauseGame();
+                return true;
+            }
+            // The round's end offers the next round on one key.
+            if (startsNextRound(*key) && practiceRounds_->offersNextRound()) {
+                if (!key->isAutoRepeat())
+                    startPracticeRound();
                 return true;
             }
             int code = keyCodeOf(*key);

@@ -171,9 +171,24 @@ void PracticeRoundHost::showFact(const QString &fact)
     panel_.showFact(fact);
 }
 
+void PracticeRoundHost::showFactTyped(const QString &typed, bool copied)
+{
+    panel_.showFactTyped(typed, copied);
+}
+
 void PracticeRoundHost::hideFact()
 {
     panel_.hidePanel();
+}
+
+bool PracticeRoundHost::offersNextRound() const
+{
+    return panel_.showing() == PracticePanel::Showing::RoundEnd && !rules_.state().playing;
+}
+
+QString PracticeRoundHost::nextRoundCaption()
+{
+    return tr("按空格键，再练一轮");
 }
 
 void PracticeRoundHost::roundEnded()
@@ -188,7 +203,7 @@ void PracticeRoundHost::roundEnded()
         note_ = note_.isEmpty() ? classroomNote_ : note_ + QLatin1Char('\n') + classroomNote_;
         classroomNote_.clear();
     }
-    panel_.showRoundEnd(roundEndLines(), note_);
+    panel_.showRoundEnd(roundEndLines(), note_, nextRoundCaption());
 }
 
 QStringList PracticeRoundHost::roundEndLines() const
@@ -203,7 +218,13 @@ QStringList PracticeRoundHost::roundEndLines() const
                          .arg(tr("%n 道题", "sums learned today", summary.learned),
                               tr("%n 道", "sums reviewed today", summary.reviewed)));
     }
+    // Every plane of the round is in one count: right at once, right after
+    // a slip, or gone to the ground; a line of nought is left out.
     lines.append(tr("这一轮答对了 %1 道，一共 %n 道", "planes of the round", planes_).arg(rightAnswers_));
+    if (rightAfterWrongKey_ > 0)
+        lines.append(tr("先打错、再答对了 %n 道", "planes answered after a wrong key", rightAfterWrongKey_));
+    if (crashes_ > 0)
+        lines.append(tr("%n 架飞机没来得及答", "planes that reached the ground", crashes_));
     return lines;
 }
 
@@ -218,6 +239,8 @@ void PracticeRoundHost::gameStarted(int mode)
     inRound_ = mode == GameRules::practiceMode;
     planes_ = 0;
     rightAnswers_ = 0;
+    rightAfterWrongKey_ = 0;
+    crashes_ = 0;
     if (PracticeListener *round = roundListener())
         round->gameStarted(mode);
     // A new game, whatever it is, takes the last round's panel away.
@@ -235,6 +258,7 @@ void PracticeRoundHost::planeLaunched(const std::string &question, const std::st
 {
     record_.planeLaunched(question, answer);
     ++planes_;
+    planeHadWrongKey_ = false;
     if (PracticeListener *round = roundListener())
         round->planeLaunched(question, answer);
 }
@@ -242,7 +266,10 @@ void PracticeRoundHost::planeLaunched(const std::string &question, const std::st
 void PracticeRoundHost::rightAnswer(std::int32_t score)
 {
     record_.rightAnswer(score);
-    ++rightAnswers_;
+    if (planeHadWrongKey_)
+        ++rightAfterWrongKey_;
+    else
+        ++rightAnswers_;
     if (PracticeListener *round = roundListener())
         round->rightAnswer(score);
 }
@@ -250,6 +277,7 @@ void PracticeRoundHost::rightAnswer(std::int32_t score)
 void PracticeRoundHost::wrongKey(const std::string &typed)
 {
     record_.wrongKey(typed);
+    planeHadWrongKey_ = true;
     if (PracticeListener *round = roundListener())
         round->wrongKey(typed);
 }
@@ -257,6 +285,7 @@ void PracticeRoundHost::wrongKey(const std::string &typed)
 void PracticeRoundHost::planeCrashed(int house)
 {
     record_.planeCrashed(house);
+    ++crashes_;
     if (PracticeListener *round = roundListener())
         round->planeCrashed(house);
 }

@@ -61,8 +61,11 @@ public:
 
     // The view's operations for a practice round.
     void showFact(const QString &fact);
+    void showFactTyped(const QString &typed, bool copied);
     void hideFact();
     void roundEnded();
+    // The round's end is shown: one key starts the next round.
+    bool offersNextRound() const;
 
     void gameStarted(int mode) override;
     void gameAbandoned() override;
@@ -72,9 +75,11 @@ public:
     void planeCrashed(int house) override;
     void gameOver(std::int32_t score) override;
 
-    // What the end panel says: its title, then the child's lines; and the
-    // note for the parents, said once in the program's life.
+    // What the end panel says: its title, then the child's lines; what
+    // starts the next round; and the note for the parents, said once in the
+    // program's life.
     QStringList roundEndLines() const;
+    static QString nextRoundCaption();
     QString roundEndNote() const { return note_; }
     // A planned round was read from the record; false for sums at random.
     bool planned() const { return round_ != nullptr; }
@@ -123,8 +128,13 @@ private:
     QTimer preparing_;
     // True from a practice round's start to the start of another game.
     bool inRound_ = false;
+    // The round's planes as the child met them: answered right at once,
+    // right after a wrong digit, or crashed.
     int planes_ = 0;
     int rightAnswers_ = 0;
+    int rightAfterWrongKey_ = 0;
+    int crashes_ = 0;
+    bool planeHadWrongKey_ = false;
     bool remembers_ = true;
     bool saidCannotRemember_ = false;
     // In a classroom, the server could not be read for this round's history.

@@ -63,6 +63,7 @@ public:
         facts.push_back(fact);
         factShown = true;
     }
+    void showFactTyped(const std::string &typed, bool copied) override { factTyped.emplace_back(typed, copied); }
     void hideFact() override { factShown = false; }
     void practiceRoundEnded() override { ++roundsEnded; }
 
@@ -98,6 +99,8 @@ public:
     // shown now.
     std::vector<std::string> facts;
     bool factShown = false;
+    // What was shown typed under the sum, and whether it was the whole answer.
+    std::vector<std::pair<std::string, bool>> factTyped;
     int roundsEnded = 0;
 
 private:
