@@ -8,7 +8,8 @@
 // real keys and answers a practice round's first planes, and A is closed
 // with Alt+F4 once the server has them. Computer B, another copy with
 // another record: the same child picked, B's practice round knows what A
-// taught, and does not start again on the sum A's round began with.
+// taught: it opens with a sum A asked, which the child knows, and its new sums
+// are not A's.
 #include "ClassroomFixtures.h"
 #include "TopBarQuestion.h"
 #include "XDisplay.h"
@@ -194,18 +195,18 @@ void ClassroomPlayTest::aChildsSumsFollowThemToAnotherComputer()
     Computer a;
     QVERIFY2(a.start(game_, systemSettings_.path(), &failure), qPrintable(failure));
     QVERIFY2(a.pickTheChild(name), "computer A: the title did not name the child picked from 玩家");
-    // The first new sum's block: new, known, known, the new sum again, known.
+    // A child new to the record: the first planes are sums never asked.
     const QStringList onA = a.answerPracticePlanes(6);
     qInfo("computer A asked: %s", qPrintable(onA.join(QStringLiteral(", "))));
     QCOMPARE(onA.size(), 6);
     const QString first = onA.first().section('=', 0, 0);
-    // A's record: the first sum answered right twice without a wrong key.
+    // A's record: the first sum answered right without a wrong key.
     QTRY_COMPARE_WITH_TIMEOUT(
         sqlite(a.record(),
                QStringLiteral("SELECT COUNT(*) FROM planes WHERE question = '%1' AND wrong_keys = 0 "
                               "AND answer_ms IS NOT NULL")
                    .arg(first)),
-        QStringLiteral("2"), 10000);
+        QStringLiteral("1"), 10000);
     const qint64 answeredOnA = sqlite(a.record(), QStringLiteral("SELECT COUNT(*) FROM planes WHERE answer_ms IS NOT NULL"))
                                    .toLongLong();
     QVERIFY(answeredOnA >= 6);
@@ -223,11 +224,11 @@ void ClassroomPlayTest::aChildsSumsFollowThemToAnotherComputer()
     const QStringList onB = b.answerPracticePlanes(3);
     qInfo("computer B asked: %s", qPrintable(onB.join(QStringLiteral(", "))));
     QCOMPARE(onB.size(), 3);
-    // A child new to B's record would begin where A began; this one has
-    // learned that sum, so B's round begins with another, and brings the
-    // learned one among the known sums.
-    QVERIFY2(onB.first() != onA.first(), "computer B's round did not know what computer A taught");
-    QVERIFY2(onB.mid(1).contains(onA.first()), "the sum learned on computer A was not among B's known sums");
+    // A child new to B's record would begin with A's first sums, all new;
+    // this one knows them, so B's round opens with one of them, a sum the
+    // child knows, and takes on sums A never asked.
+    QVERIFY2(onA.contains(onB.first()), "computer B's round did not open with a sum the child knows from A");
+    QVERIFY2(!onA.contains(onB.at(1)), "computer B's round started again on the sums computer A asked");
     QCOMPARE(sqlite(b.record(), QStringLiteral("SELECT COUNT(*) FROM players WHERE name = '小明'")),
              QStringLiteral("1"));
     QVERIFY(b.closeWithKeys());

@@ -14,12 +14,16 @@
 
 // A small record that shows every colour of the page 掌握情况, at the
 // default threshold of 6 s, seen on `now`:
-//   1+1  fluent twice       learned (its review the day after; slow at 3 s)
+//   1+1  fluent twice       learned (known at first sight; slow at 3 s)
 //   1+2  right in 9 s, 8 s  right but slow
 //   1+3  crashed            missed
 //   1+4  a wrong key        missed
 //   2+1  never flown        never asked
 //   9+9  fluent twice       learned (20以内加法)
+// The model's review days of these sums, counted from the first day.
+inline constexpr int learnedDueAfter = 53; // 1+1 and 9+9
+inline constexpr int slowDueAfter = 12;    // 1+2
+inline constexpr int missedDueAfter = 9;   // 1+4, missed on the second day
 // and one plane that is none of the sums, and a demonstration. With players, these games are
 // 小明's and 小红 has answered 1+3 fluently on two days.
 namespace masteryFixtures {
@@ -56,7 +60,10 @@ inline bool addPlayersTable(const QSqlDatabase &database)
         && query.exec(QStringLiteral("ALTER TABLE games ADD COLUMN player_id INTEGER REFERENCES players(id)"));
 }
 
-inline void writeColours(pelorin::PracticeDatabase &database, bool withPlayers)
+// The days may be moved, for a window that reads the record as of today:
+// the record fades with the days since, as a child's memory does.
+inline void writeColours(pelorin::PracticeDatabase &database, bool withPlayers, const QDate &firstDay = firstDay,
+                         const QDate &secondDay = secondDay)
 {
     using fixtures::plane;
     const qint64 first = writeGame(database, 2, firstDay,

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -40,6 +41,9 @@ private slots:
 
 private:
     void openWith(bool players, qint64 playing = 0);
+    static QDate firstDay();
+    static QDate secondDay();
+    static QString dayText(const QDate &day);
     void waitForMastery(const std::function<void()> &action);
     QLabel *cell(int set, const QString &question) const;
     void exportTo(const QString &file);
@@ -75,7 +79,7 @@ void PracticeMasteryPageTest::openWith(bool players, qint64 playing)
     {
         PracticeDatabase database(PracticeDatabase::fileIn(folder->path()));
         QVERIFY(database.open().canRead());
-        masteryFixtures::writeColours(database, players);
+        masteryFixtures::writeColours(database, players, firstDay(), secondDay());
     }
     mainWindow = std::make_unique<QWidget>();
     mainWindow->show();
@@ -104,6 +108,24 @@ void PracticeMasteryPageTest::exportTo(const QString &file)
     QVERIFY(finished.wait(10000));
 }
 
+// The page reads the record as of today, and a record fades with the days:
+// the fixture's two days are placed as far before today as they are before
+// the fixture's own "now".
+QDate PracticeMasteryPageTest::secondDay()
+{
+    return QDate::currentDate().addDays(-masteryFixtures::secondDay.daysTo(masteryFixtures::now.date()));
+}
+
+QDate PracticeMasteryPageTest::firstDay()
+{
+    return secondDay().addDays(-masteryFixtures::firstDay.daysTo(masteryFixtures::secondDay));
+}
+
+QString PracticeMasteryPageTest::dayText(const QDate &day)
+{
+    return QLocale().toString(day, QStringLiteral("M月d日"));
+}
+
 void PracticeMasteryPageTest::eachSumColoured_data()
 {
     QTest::addColumn<int>("set");
@@ -115,11 +137,18 @@ void PracticeMasteryPageTest::eachSumColoured_data()
     const QColor yellow(0xff, 0xdd, 0x44);
     const QColor red(0xf0, 0x50, 0x50);
     const QColor grey(0xdc, 0xdc, 0xdc);
-    QTest::newRow("learned") << 2 << "1+1" << green << "✓" << "1+1=2\n已熟练\n出过 2 次，错过 0 次\n最近一次：5月14日\n下次复习：5月15日";
-    QTest::newRow("slow") << 2 << "1+2" << yellow << "慢" << "1+2=3\n答对但慢\n出过 2 次，错过 0 次\n最近一次：5月14日";
-    QTest::newRow("missed") << 2 << "1+4" << red << "✗" << "1+4=5\n最近答错\n出过 1 次，错过 1 次\n最近一次：5月14日";
+    using namespace masteryFixtures;
+    const QString last = QStringLiteral("最近一次：") + dayText(secondDay());
+    const auto review = [](int afterFirst) { return QStringLiteral("下次复习：") + dayText(firstDay().addDays(afterFirst)); };
+    QTest::newRow("learned") << 2 << "1+1" << green << "✓"
+                             << "1+1=2\n已熟练\n出过 2 次，错过 0 次\n" + last + "\n" + review(learnedDueAfter);
+    QTest::newRow("slow") << 2 << "1+2" << yellow << "慢"
+                          << "1+2=3\n答对但慢\n出过 2 次，错过 0 次\n" + last + "\n" + review(slowDueAfter);
+    QTest::newRow("missed") << 2 << "1+4" << red << "✗"
+                            << "1+4=5\n最近答错\n出过 1 次，错过 1 次\n" + last + "\n" + review(missedDueAfter);
     QTest::newRow("never") << 2 << "2+1" << grey << "○" << "2+1=3\n还没出过";
-    QTest::newRow("within 20") << 4 << "9+9" << green << "✓" << "9+9=18\n已熟练\n出过 2 次，错过 0 次\n最近一次：5月14日\n下次复习：5月15日";
+    QTest::newRow("within 20") << 4 << "9+9" << green << "✓"
+                               << "9+9=18\n已熟练\n出过 2 次，错过 0 次\n" + last + "\n" + review(learnedDueAfter);
 }
 
 void PracticeMasteryPageTest::eachSumColoured()
@@ -211,7 +240,8 @@ void PracticeMasteryPageTest::exportsTheStatuses()
     exportTo(file);
     QCOMPARE(window->masteryPage()->resultLine()->text(), QStringLiteral("已导出到 %1").arg(file));
     const QStringList lines = QString::fromUtf8(fixtures::readAll(file).mid(3)).split(QStringLiteral("\r\n"));
-    QVERIFY(lines.contains(QStringLiteral("小明,10以内加法,1+3=,4,最近答错,1,1,2024-05-06,")));
+    QVERIFY(lines.contains(QStringLiteral("小明,10以内加法,1+3=,4,最近答错,1,1,%1,%2")
+                               .arg(firstDay().toString(Qt::ISODate), firstDay().addDays(1).toString(Qt::ISODate))));
 }
 
 void PracticeMasteryPageTest::exportThatFailsIsSaid()

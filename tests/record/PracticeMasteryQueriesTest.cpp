@@ -115,10 +115,11 @@ void PracticeMasteryQueriesTest::countsAndReviews()
     const FactMastery *learned = find(mastery, "1+1");
     QCOMPARE(learned->tries, 2);
     QCOMPARE(learned->lastTried, secondDay);
-    QCOMPARE(learned->nextReview, secondDay.addDays(1));
+    // A sum known at first sight and again eight days on is not due for weeks.
+    QCOMPARE(learned->nextReview, firstDay.addDays(learnedDueAfter));
     const FactMastery *missed = find(mastery, "1+4");
     QCOMPARE(missed->misses, 1);
-    QCOMPARE(missed->nextReview, std::nullopt);
+    QCOMPARE(missed->nextReview, secondDay.addDays(1));
     QCOMPARE(find(mastery, "2+1")->tries, 0);
 }
 
@@ -167,13 +168,15 @@ void PracticeMasteryQueriesTest::learnedWeekByWeek()
     QCOMPARE(mastery.weeks.size(), std::size_t(PracticeMastery::weekCount));
     QCOMPARE(mastery.weeks.back().monday, now.date());
     QCOMPARE(mastery.weeks.back().learned, 2);
-    // 1+1 and 9+9 were learned on the second day, in the week before.
+    // 1+1 and 9+9 were answered fluently the first time they were asked, in
+    // the first week: the child knew them already.
     const MasteryWeek &second = mastery.weeks[mastery.weeks.size() - 2];
     QCOMPARE(second.monday, QDate(2024, 5, 13));
     QCOMPARE(second.learned, 2);
     const MasteryWeek &first = mastery.weeks[mastery.weeks.size() - 3];
     QCOMPARE(first.monday, firstDay);
-    QCOMPARE(first.learned, 0);
+    QCOMPARE(first.learned, 2);
+    QCOMPARE(mastery.weeks[mastery.weeks.size() - 4].learned, 0);
     QCOMPARE(mastery.weeks.front().learned, 0);
 }
 
@@ -189,11 +192,11 @@ void PracticeMasteryQueriesTest::statusCsv()
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
     QCOMPARE(lines[0], QStringLiteral("玩家,玩法,题目,答案,掌握情况,出过几次,错的次数,最近一次,下次复习"));
     QCOMPARE(lines.size(), static_cast<qsizetype>(learning::PracticeFacts::game().size()) + 2);
-    QVERIFY(lines.contains(QStringLiteral("全家,10以内加法,1+1=,2,已熟练,2,0,2024-05-14,2024-05-15")));
-    QVERIFY(lines.contains(QStringLiteral("全家,10以内加法,1+2=,3,答对但慢,2,0,2024-05-14,")));
-    QVERIFY(lines.contains(QStringLiteral("全家,10以内加法,1+3=,4,最近答错,1,1,2024-05-06,")));
+    QVERIFY(lines.contains(QStringLiteral("全家,10以内加法,1+1=,2,已熟练,2,0,2024-05-14,2024-06-28")));
+    QVERIFY(lines.contains(QStringLiteral("全家,10以内加法,1+2=,3,答对但慢,2,0,2024-05-14,2024-05-18")));
+    QVERIFY(lines.contains(QStringLiteral("全家,10以内加法,1+3=,4,最近答错,1,1,2024-05-06,2024-05-07")));
     QVERIFY(lines.contains(QStringLiteral("全家,10以内加法,2+1=,3,还没出过,0,0,,")));
-    QVERIFY(lines.contains(QStringLiteral("全家,20以内加法,9+9=,18,已熟练,2,0,2024-05-14,2024-05-15")));
+    QVERIFY(lines.contains(QStringLiteral("全家,20以内加法,9+9=,18,已熟练,2,0,2024-05-14,2024-06-28")));
     QCOMPARE(lines.back(), QString());
 }
 
