@@ -30,7 +30,7 @@ void FactRecord::addTry(FactId fact, const FactTry &attempt)
     }
     // A day's first try of a sum asked before tests the model's forecast.
     if (const auto reviewed = summary.lastReviewedOn(); reviewed && attempt.day > *reviewed)
-        forgetting_.addReview(attempt.day - *reviewed, summary.memory().stability, result == TryResult::Fluent);
+        forgetting_.addReview(attempt.day - *reviewed, summary.memory().stability, result != TryResult::Missed);
     summary.add(attempt, result);
 }
 

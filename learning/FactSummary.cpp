@@ -48,7 +48,9 @@ void FactSummary::add(const FactTry &attempt, TryResult result)
     if (result == TryResult::Missed)
         ++misses_;
     else
-        lastRightSlow_ = result == TryResult::Slow;
+        slowRights_ = result == TryResult::Slow ? slowRights_ + 1 : 0;
+    if (result != TryResult::Missed)
+        ++rights_;
     lastResult_ = result;
     lastTriedOn_ = attempt.day;
     lastTriedAtMs_ = attempt.launchedAtMs;
@@ -64,10 +66,11 @@ double FactSummary::recall(Day today, double forgetting) const
 
 bool FactSummary::learned(Day today, double forgetting) const
 {
-    // Judged a day after the last review at the earliest: a sum just seen
-    // is recalled for minutes whatever the child knows.
-    return tries_ > 0 && lastResult_ != TryResult::Missed && !lastRightSlow_
-        && recall(std::max(today, reviewedOn_ + 1), forgetting) >= learnedRecall;
+    // Judged two days after the last review at the earliest: a sum just seen
+    // is recalled for minutes whatever the child knows, and a parent reads
+    // "learned" as lasting beyond tomorrow.
+    return rights_ > 0 && lastResult_ != TryResult::Missed && !lastRightWasSlow()
+        && recall(std::max(today, reviewedOn_ + 2), forgetting) >= learnedRecall;
 }
 
 FactStatus FactSummary::status(Day today, double forgetting) const
@@ -78,7 +81,7 @@ FactStatus FactSummary::status(Day today, double forgetting) const
         return FactStatus::Learned;
     if (lastResult_ == TryResult::Missed)
         return FactStatus::Missed;
-    return lastRightSlow_ ? FactStatus::RightButSlow : FactStatus::Practising;
+    return lastRightWasSlow() ? FactStatus::RightButSlow : FactStatus::Practising;
 }
 
 std::optional<Day> FactSummary::dueDay(double retention, double forgetting) const

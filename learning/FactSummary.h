@@ -6,6 +6,7 @@
 #include "FactTry.h"
 #include "Fsrs.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -14,7 +15,7 @@ namespace pelorin::learning {
 // What a parent sees of a sum.
 enum class FactStatus {
     NeverAsked,
-    Missed,       // its last day ended in a miss
+    Missed,       // its last try was a miss, and it is not learned
     RightButSlow, // its last right answer came, but slower than the threshold
     Practising,   // answered right in time lately, but not yet sure to be recalled
     Learned,      // recalled in time with a chance of at least learnedRecall
@@ -34,8 +35,11 @@ inline constexpr double learnedRecall = 0.9;
 // The day's first try is a review after the days since the last one; later
 // tries that day follow the model's short-term rule.
 //
-// How fast the child answers it is judged from the answer times alone: the
-// sum's last right answer was within the threshold or not.
+// How fast the child answers it is judged from the answer times alone, never
+// from a crash: the sum's last right answers were within the threshold or
+// not (lastRightWasSlow). A miss does not by itself undo "learned": a slip
+// on a sum the child knows well leaves the model's recall high, and the
+// model decides.
 class FactSummary {
 public:
     void add(const FactTry &attempt, TryResult result);
@@ -70,9 +74,11 @@ public:
     std::optional<Day> lastTriedOn() const;
     std::int64_t lastTriedAtMs() const { return lastTriedAtMs_; }
     std::optional<std::int32_t> lastAnswerMs() const;
-    // The last try was a miss, or the last right answer was slow.
     bool lastMissed() const { return lastResult_ == TryResult::Missed; }
-    bool lastRightWasSlow() const { return lastRightSlow_; }
+    // The sum's right answers have lately come over the threshold: its last
+    // two, or its only one. One slow answer after a quick one is a child's
+    // off moment, not a sum they have to count out.
+    bool lastRightWasSlow() const { return rights_ > 0 && slowRights_ >= std::min(rights_, 2); }
 
 private:
     static constexpr Day noDay = INT32_MIN;
@@ -81,7 +87,8 @@ private:
     Day reviewedOn_ = noDay; // the day of the last first-of-day try
     Day lastTriedOn_ = noDay;
     TryResult lastResult_ = TryResult::Unfinished;
-    bool lastRightSlow_ = false;
+    int rights_ = 0;
+    int slowRights_ = 0; // right answers over the threshold since the last one within it
     std::int32_t lastAnswerMs_ = -1;
     int tries_ = 0;
     int fluent_ = 0;

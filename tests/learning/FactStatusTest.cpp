@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"f@0", standard, 100, FactStatus::Practising},
                       StatusCase{"f@0 f@1 f@2", standard, 400, FactStatus::Practising}));
 
-// 慢 only when the last right answer came over the threshold.
+// 慢 only when the last two right answers (or the only one) came over the
+// threshold: one slow answer after a quick one is an off moment.
 INSTANTIATE_TEST_SUITE_P(
     SlowOnlyOverTheThreshold, StatusFromHistory,
     ::testing::Values(StatusCase{"5100", standard, 0, FactStatus::Learned},
@@ -65,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"5100@0 5900@1 4000@2", standard, 200, FactStatus::Practising},
                       StatusCase{"6001", standard, 0, FactStatus::RightButSlow},
                       StatusCase{"6001@0", standard, 100, FactStatus::RightButSlow},
-                      StatusCase{"f@0 s@1", standard, 1, FactStatus::RightButSlow},
+                      StatusCase{"f@0 s@1", standard, 1, FactStatus::Learned},
+                      StatusCase{"f@0 s@1 s@2", standard, 2, FactStatus::RightButSlow},
+                      StatusCase{"s@0 f@1 s@2", standard, 2, FactStatus::Learned},
                       StatusCase{"s@0 5900@1", standard, 30, FactStatus::Practising},
                       StatusCase{"c@0 s@1", standard, 1, FactStatus::RightButSlow},
                       StatusCase{"s@0 c@1 u@2", standard, 2, FactStatus::Missed}));
@@ -132,9 +135,10 @@ TEST_P(LearnedFades, UntilItsReviewIsDue)
 INSTANTIATE_TEST_SUITE_P(Table, LearnedFades,
                          ::testing::Values(FadingCase{"f", true}, FadingCase{"f@0 f@3", true},
                                            FadingCase{"f@0 f@16 f@50", true}, FadingCase{"5900@0 5900@10", true},
-                                           FadingCase{"s@0 f@1", true}, FadingCase{"c@0 f@1", true},
+                                           FadingCase{"s@0 f@1", true}, FadingCase{"c@0 f@1", false},
                                            FadingCase{"c@0 c@1 f@2 f@4", true}, FadingCase{"s", false},
-                                           FadingCase{"f@0 f@3 s@6", false}, FadingCase{"f@0 f@3 c@6", false},
+                                           FadingCase{"f@0 f@3 s@6", true}, FadingCase{"f@0 f@3 s@6 s@7", false},
+                                           FadingCase{"f@0 f@3 c@6", false},
                                            FadingCase{"f@0 f@3 w1500@6", false}));
 
 // Fails: recall on the day of the last review is 1 whatever the stability,
@@ -233,9 +237,9 @@ TEST(FactSummary, CountsTriesMissesAndLapses)
 
 TEST(FactSummary, RemembersItsLastTry)
 {
-    const FactSummary summary = summaryOf("f@3 7000@5 u@6");
-    EXPECT_EQ(summary.lastTriedOn(), 5);
-    EXPECT_EQ(summary.lastAnswerMs(), 7000);
+    const FactSummary summary = summaryOf("f@3 7000@5 7500@6 u@7");
+    EXPECT_EQ(summary.lastTriedOn(), 6);
+    EXPECT_EQ(summary.lastAnswerMs(), 7500);
     EXPECT_TRUE(summary.lastRightWasSlow());
     EXPECT_FALSE(summary.lastMissed());
 

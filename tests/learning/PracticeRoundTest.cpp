@@ -670,8 +670,10 @@ protected:
         // Too slow for the plane: it reached the house first.
         if (ms > timeToAnswerMs)
             return crash(0, wrongKeys);
-        if (wrongKeys == 0)
-            lastRightMs[plane.fact] = ms;
+        if (wrongKeys == 0) {
+            auto &lastTwo = rightMs[plane.fact];
+            lastTwo = {ms, lastTwo.first};
+        }
         return answered(ms, wrongKeys);
     }
 
@@ -688,7 +690,8 @@ protected:
     std::set<FactId> neverKnown;
     fakes::SeededRandom child{2026};
     fakes::SeededRandom random{9};
-    std::map<FactId, int> lastRightMs;
+    // The last two right answers of each sum (0 for none), the latest first.
+    std::map<FactId, std::pair<int, int>> rightMs;
 };
 
 TEST_F(HardWeek, EachRoundRunsToItsEndAndNoSumTakesItOver)
@@ -705,24 +708,30 @@ TEST_F(HardWeek, EachRoundRunsToItsEndAndNoSumTakesItOver)
             EXPECT_LE(5 * static_cast<int>(played.planesOf(plane.fact).size()), shape.planes)
                 << game()[plane.fact].question;
         }
-        // 慢 only on sums whose last right answer came over the threshold.
+        // 慢 only on sums whose last right answers came over the threshold:
+        // the last two, or the only one.
         for (FactId fact = 0; fact < game().size(); ++fact) {
-            const auto last = lastRightMs.find(fact);
+            const auto last = rightMs.find(fact);
             const bool slow = record.status(fact, day) == FactStatus::RightButSlow;
-            if (slow) {
-                ASSERT_NE(last, lastRightMs.end()) << game()[fact].question;
-                EXPECT_GT(last->second, record.thresholdMs()) << game()[fact].question;
-            } else if (last != lastRightMs.end() && record.status(fact, day) != FactStatus::Missed) {
-                EXPECT_LE(last->second, record.thresholdMs()) << game()[fact].question;
+            if (last == rightMs.end()) {
+                EXPECT_FALSE(slow) << game()[fact].question;
+                continue;
             }
+            const auto [latest, before] = last->second;
+            const bool bothSlow = latest > record.thresholdMs() && (before == 0 || before > record.thresholdMs());
+            if (record.status(fact, day) != FactStatus::Missed)
+                EXPECT_EQ(slow, bothSlow) << game()[fact].question << " " << latest << " " << before;
         }
     }
 }
 
-// Fails: the learned count after each day's round went 4, 3, 5, 8, 8, 13,
-// 11 over the week (seeds as here); with answers of 4 to 9 s against the
-// 6 s threshold, a sum whose last answer came slow is not learned, so the
-// count falls on some days.
+// Fails: the learned count after each day's round reaches 4 on day 1, stays
+// there on days 2 and 3, and stays at 10 from day 5 to day 6 (seeds as
+// here). It no longer falls, but it stalls: this
+// child answers 4 to 9 s, so three answers in five are over the 6 s
+// threshold, and with a wrong first digit a quarter of the time only about
+// three in ten are right within it; a sum counts as learned only when it
+// comes within the threshold.
 TEST_F(HardWeek, DISABLED_TheLearnedCountRisesEveryDay)
 {
     int before = 0;
