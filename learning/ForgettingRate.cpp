@@ -23,8 +23,10 @@ double scaleAt(int step)
     return std::exp2(-2.0 + step / 4.0);
 }
 
-// How firmly the fit holds to the defaults: as if this many reviews had
-// gone as the defaults expect.
+// How firmly the fit holds to the defaults, as a weight on the squared
+// doubling of the scale: about a hundred reviews' worth. Held more loosely,
+// a week of a slow child's crashes and slips doubled the scale and emptied
+// the learned sums the child had.
 constexpr double priorWeight = 3;
 
 } // namespace

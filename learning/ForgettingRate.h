@@ -15,7 +15,7 @@ namespace pelorin::learning {
 // Learned from the child's own reviews (a sum's first try of a day): each
 // one is kept as its days over the sum's stability, and whether the child
 // answered it, in bins; the scale is the one that best explains them, pulled
-// towards 1 while there are few, so a new child gets the defaults.
+// towards 1 until there are a few hundred, so a new child gets the defaults.
 class ForgettingRate {
 public:
     void addReview(double days, double stability, bool recalled);

@@ -34,9 +34,9 @@ PracticeRound::PracticeRound(FactRecord &record, PracticeSets sets, Day today, R
 std::optional<FactId> PracticeRound::nextFact()
 {
     inFlight_.reset();
-    if (planesLaunched_ >= shape_.planes)
-        return std::nullopt;
-    return chooseNext();
+    const auto fact = planesLaunched_ < shape_.planes ? chooseNext() : std::nullopt;
+    ended_ = !fact;
+    return fact;
 }
 
 std::optional<FactId> PracticeRound::returnDue() const
@@ -79,11 +79,21 @@ std::optional<FactId> PracticeRound::chooseNext()
     if (const auto fact = takeFrom(pools_.known))
         return launch(*fact, Kind::Known);
     // Nothing planned is left: a sum never asked, or any other sum of the
-    // sets; a missed sum still waits out its spacing.
+    // sets; a missed sum waits out its spacing unless it is all there is.
     if (const auto fact = takeFrom(pools_.fresh))
         return launch(*fact, Kind::New);
     if (const auto fact = anyOther())
         return launch(*fact, Kind::Known);
+    std::optional<FactId> earliest;
+    int earliestPlane = 0;
+    for (const Return &entry : returns_) {
+        if (entry.fact != lastLaunched_ && (!earliest || entry.plane < earliestPlane)) {
+            earliest = entry.fact;
+            earliestPlane = entry.plane;
+        }
+    }
+    if (earliest)
+        return launch(*earliest, Kind::Return);
     return std::nullopt;
 }
 
@@ -182,7 +192,7 @@ bool PracticeRound::over() const
 {
     if (inFlight_)
         return false;
-    return planesLaunched_ >= shape_.planes;
+    return ended_ || planesLaunched_ >= shape_.planes;
 }
 
 RoundSummary PracticeRound::summary() const

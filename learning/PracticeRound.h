@@ -98,6 +98,8 @@ private:
     Kind lastKind_ = Kind::Known;
     int planesLaunched_ = 0;
     int newTaken_ = 0;
+    // nextFact() found no sum that may fly.
+    bool ended_ = false;
 
     // Per sum of the catalogue.
     std::vector<std::uint8_t> flown_;

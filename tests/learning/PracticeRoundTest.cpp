@@ -625,9 +625,8 @@ TEST_F(Round, NotOverWhileItsLastPlaneIsInTheAir)
 }
 
 // With too few sums to fill the round by its rules, it ends early rather
-// than break them. Fails: over() stays false once nextFact() has said the
-// round is over (it only counts the planes launched).
-TEST(TinyRound, DISABLED_EndsWhenNoSumMayFly)
+// than break them.
+TEST(TinyRound, EndsWhenNoSumMayFly)
 {
     const PracticeFacts two = PracticeFacts::fromRows({{2, "1+1=2,1+2=3,"}});
     FactRecord record(two);
