@@ -204,9 +204,7 @@ TEST_F(SortForRound, KnownSumsTheLeastRecalledFirst)
 
 // A sum missed on three days or more waits behind the due sums a plane can
 // still save, however low its recall.
-// Fails here with five due sums where a separate program over the same
-// library finds six: kept until the difference is understood.
-TEST_F(SortForRound, DISABLED_SumsTheChildKeepsLosingAfterTheOtherDueSums)
+TEST_F(SortForRound, SumsTheChildKeepsLosingAfterTheOtherDueSums)
 {
     addTries(record, "1+1", "f@20");
     addTries(record, "1+2", "f@30");
