@@ -141,10 +141,10 @@ INSTANTIATE_TEST_SUITE_P(Table, LearnedFades,
                                            FadingCase{"f@0 f@3 c@6", false},
                                            FadingCase{"f@0 f@3 w1500@6", false}));
 
-// Fails: recall on the day of the last review is 1 whatever the stability,
-// so a sum missed today and then answered right once (3 planes later, after
-// its answer was shown) is Learned today, and the round's summary counts it
-// among the sums learned; its recall the next day is about 0.7.
+// Recall on the day of the last review is 1 whatever the stability: a sum
+// missed today and then answered right once, a few planes after its answer
+// was shown, must not count as learned today (its recall the next day is
+// about 0.7).
 TEST(FactRecord, NotLearnedOnTheDayItWasMissed)
 {
     FactRecord record(PracticeFacts::game());

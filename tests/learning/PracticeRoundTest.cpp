@@ -261,10 +261,9 @@ TEST_P(AnyRound, FliesExactlyItsPlanesByTheRoundsRules)
     }
 }
 
-// Fails: with no review, new sum or known sum left to fly (a new player, or
-// a child who misses the new sums), PracticeRound::chooseNext() takes "an
-// early return" before a sum never asked, and a missed sum comes back 2 to
-// 4 planes later, ping-ponging at the round's end.
+// With no review, new sum or known sum left to fly (a new player, or a child
+// who misses the new sums), a missed sum must still wait out its spacing
+// rather than ping-pong with another at the round's end.
 TEST_P(AnyRound, AMissedSumComesBackNoSoonerThanReturnAfter)
 {
     PracticeRound round(record, GetParam().sets, today, random);
@@ -342,22 +341,7 @@ TEST_P(Shapes, FliesItsPlanesByItsRules)
             const Played played = play(round, named.today, child.make());
             EXPECT_EQ(static_cast<int>(played.planes.size()), shape.planes);
             expectTheRoundsRules(played, shape);
-        }
-    }
-}
-
-// Fails as AnyRound's test of the same name.
-TEST_P(Shapes, AMissedSumComesBackNoSoonerThanReturnAfter)
-{
-    const RoundShape shape = GetParam();
-    for (const NamedRecord &named : records) {
-        for (const NamedChild &child : children) {
-            SCOPED_TRACE(std::string(named.name) + " " + child.name);
-            FactRecord record(game());
-            named.fill(record);
-            fakes::SeededRandom random{5};
-            PracticeRound round(record, PracticeSets::all(), named.today, random, shape);
-            expectReturnsSpaced(play(round, named.today, child.make()), shape);
+            expectReturnsSpaced(played, shape);
         }
     }
 }
@@ -488,11 +472,9 @@ const std::pair<const char *, Child> newSumChildren[] = {
     {"WorksThemOut", [](const Plane &p) { return p.firstMeeting ? answered(9000) : answered(2000); }},
 };
 
-// Fails: with no review due, PracticeRound::chooseNext()'s second
-// `if (newFits())` (after the due pool) launches a new sum whatever the
-// plane before was, so the round opens with a new sum and flies new sums
-// back to back (day 6 here: ten new sums in a row for a child who knows
-// them, until mostNew for one who does not).
+// With no review due, new sums still come one at a time after a known sum:
+// a round that opened with new sums back to back flew ten in a row on day 6
+// here for a child who knows them.
 TEST_F(Round, ANewSumNeverDirectlyAfterAnotherWhileASumTheChildKnowsCanFly)
 {
     for (const auto &[name, child] : newSumChildren) {
