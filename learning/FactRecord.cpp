@@ -30,7 +30,8 @@ void FactRecord::addTry(FactId fact, const FactTry &attempt)
     }
     // A day's first try of a sum asked before tests the model's forecast.
     if (const auto reviewed = summary.lastReviewedOn(); reviewed && attempt.day > *reviewed)
-        forgetting_.addReview(attempt.day - *reviewed, summary.memory().stability, result != TryResult::Missed);
+        forgetting_.addReview(attempt.day - *reviewed, summary.memory().stability,
+                              attempt.answerMs.has_value() && !attempt.crashed);
     summary.add(attempt, result);
 }
 

@@ -9,8 +9,12 @@ namespace pelorin::learning {
 
 namespace {
 
-fsrs::Grade gradeOf(TryResult result, bool firstMeeting)
+fsrs::Grade gradeOf(TryResult result, bool firstMeeting, bool answered)
 {
+    // A wrong digit and then the answer, before the plane landed: recalled,
+    // with a slip.
+    if (result == TryResult::Missed && answered)
+        return fsrs::Grade::Hard;
     switch (result) {
     case TryResult::Fluent:
         return firstMeeting ? fsrs::Grade::Easy : fsrs::Grade::Good;
@@ -27,7 +31,8 @@ void FactSummary::add(const FactTry &attempt, TryResult result)
 {
     if (result == TryResult::Unfinished)
         return;
-    const fsrs::Grade grade = gradeOf(result, tries_ == 0);
+    const bool answered = attempt.answerMs && !attempt.crashed;
+    const fsrs::Grade grade = gradeOf(result, tries_ == 0, answered);
     if (tries_ == 0) {
         memory_ = fsrs::firstReview(grade);
         reviewedOn_ = attempt.day;
@@ -52,6 +57,7 @@ void FactSummary::add(const FactTry &attempt, TryResult result)
     if (result != TryResult::Missed)
         ++rights_;
     lastResult_ = result;
+    lastFailed_ = !answered;
     lastTriedOn_ = attempt.day;
     lastTriedAtMs_ = attempt.launchedAtMs;
     lastAnswerMs_ = attempt.answerMs.value_or(-1);
@@ -69,7 +75,7 @@ bool FactSummary::learned(Day today, double forgetting) const
     // Judged two days after the last review at the earliest: a sum just seen
     // is recalled for minutes whatever the child knows, and a parent reads
     // "learned" as lasting beyond tomorrow.
-    return rights_ > 0 && lastResult_ != TryResult::Missed && !lastRightWasSlow()
+    return rights_ > 0 && !lastFailed_ && !lastRightWasSlow()
         && recall(std::max(today, reviewedOn_ + 2), forgetting) >= learnedRecall;
 }
 

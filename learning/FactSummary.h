@@ -87,6 +87,7 @@ private:
     Day reviewedOn_ = noDay; // the day of the last first-of-day try
     Day lastTriedOn_ = noDay;
     TryResult lastResult_ = TryResult::Unfinished;
+    bool lastFailed_ = false; // its last plane landed, or went unanswered
     int rights_ = 0;
     int slowRights_ = 0; // right answers over the threshold since the last one within it
     std::int32_t lastAnswerMs_ = -1;

@@ -45,6 +45,8 @@ void ForgettingRate::addReview(double days, double stability, bool recalled)
 
 double ForgettingRate::scale() const
 {
+    if (reviews_ < fewestReviews)
+        return 1;
     if (fitted_)
         return scale_;
     double best = -INFINITY;

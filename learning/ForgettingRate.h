@@ -21,6 +21,9 @@ public:
     void addReview(double days, double stability, bool recalled);
     double scale() const;
     int reviews() const { return reviews_; }
+    // Until the child has had this many reviews, the defaults serve: a few
+    // days of a new child's slips say little of how they forget.
+    static constexpr int fewestReviews = 50;
 
 private:
     static constexpr int binCount = 24;

@@ -94,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"c@0", standard, 30, FactStatus::Missed},
                       StatusCase{"wc", standard, 0, FactStatus::Missed},
                       StatusCase{"w1000", standard, 0, FactStatus::Missed},
-                      StatusCase{"f@0 w1000@1", standard, 1, FactStatus::Missed},
+                      // A slip: a wrong digit, then the answer in time.
+                      StatusCase{"f@0 w1000@1", standard, 1, FactStatus::Learned},
+                      StatusCase{"f@0 wc@1", standard, 1, FactStatus::Missed},
                       StatusCase{"f@0 c", standard, 0, FactStatus::Missed},
                       StatusCase{"f@0 f@5 c@9", standard, 9, FactStatus::Missed},
                       StatusCase{"f@0 c@5 u@6", standard, 6, FactStatus::Missed},
@@ -139,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LearnedFades,
                                            FadingCase{"c@0 c@1 f@2 f@4", true}, FadingCase{"s", false},
                                            FadingCase{"f@0 f@3 s@6", true}, FadingCase{"f@0 f@3 s@6 s@7", false},
                                            FadingCase{"f@0 f@3 c@6", false},
-                                           FadingCase{"f@0 f@3 w1500@6", false}));
+                                           FadingCase{"f@0 f@3 w1500@6", true}, FadingCase{"f@0 f@3 wc@6", false}));
 
 // Recall on the day of the last review is 1 whatever the stability: a sum
 // missed today and then answered right once, a few planes after its answer

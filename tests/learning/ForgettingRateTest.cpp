@@ -97,10 +97,13 @@ TEST(ForgettingRate, FasterOrSlowerThanTheModelAndHeldToItWhileThereAreFew)
     EXPECT_GT(reviews(1, 100, 0).scale(), reviews(1, 100, 50).scale());
     // Recalled long after, where the model expects to have forgotten.
     EXPECT_LT(reviews(8, 100, 100).scale(), 1.0);
-    // One review says little.
-    EXPECT_LT(reviews(1, 1, 0).scale(), reviews(1, 10, 0).scale());
-    EXPECT_GT(reviews(8, 1, 1).scale(), reviews(8, 10, 10).scale());
-    EXPECT_GE(reviews(1, 1, 0).scale(), 1.0);
+    // Until there are enough reviews, the defaults; after, the more the surer.
+    constexpr int enough = ForgettingRate::fewestReviews;
+    EXPECT_EQ(reviews(1, enough - 1, 0).scale(), 1.0);
+    EXPECT_EQ(reviews(8, enough - 1, enough - 1).scale(), 1.0);
+    EXPECT_GT(reviews(1, enough, 0).scale(), 1.0);
+    EXPECT_LT(reviews(1, enough, 0).scale(), reviews(1, 10 * enough, 0).scale());
+    EXPECT_GT(reviews(8, enough, enough).scale(), reviews(8, 10 * enough, 10 * enough).scale());
     // Never beyond a sensible range, however one-sided the reviews.
     EXPECT_GT(reviews(100, 1000, 1000).scale(), 0.0);
     EXPECT_LT(reviews(0.02, 1000, 0).scale(), 100.0);
@@ -111,13 +114,13 @@ TEST(ForgettingRate, FasterOrSlowerThanTheModelAndHeldToItWhileThereAreFew)
 TEST(ForgettingRate, DecidesWhatCountsAsLearned)
 {
     FactRecord record(PracticeFacts::game());
-    const auto sums = PracticeFacts::game().inSets(PracticeSets::only({3}));
-    for (std::size_t i = 0; i < 30; ++i) {
+    const auto sums = PracticeFacts::game().inSets(PracticeSets::only({3, 5}));
+    for (std::size_t i = 0; i < 60; ++i) {
         // Known at first sight, lost by the day the model expected 90 %.
         addTries(record, PracticeFacts::game()[sums[i]].question, "f@0 c@16");
     }
     EXPECT_GT(record.forgetting().scale(), 1.0);
-    EXPECT_EQ(record.forgetting().reviews(), 30);
+    EXPECT_EQ(record.forgetting().reviews(), 60);
     addTries(record, "7+8", "f@20");
     const FactId sum = factOf("7+8");
     const Day today = 20 + static_cast<Day>(record.summary(sum).memory().stability * 0.8);

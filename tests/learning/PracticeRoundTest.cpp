@@ -706,14 +706,12 @@ TEST_F(HardWeek, EachRoundRunsToItsEndAndNoSumTakesItOver)
     }
 }
 
-// Fails: the learned count after each day's round reaches 4 on day 1, stays
-// there on days 2 and 3, and stays at 10 from day 5 to day 6 (seeds as
-// here). It no longer falls, but it stalls: this
-// child answers 4 to 9 s, so three answers in five are over the 6 s
-// threshold, and with a wrong first digit a quarter of the time only about
-// three in ten are right within it; a sum counts as learned only when it
-// comes within the threshold.
-TEST_F(HardWeek, DISABLED_TheLearnedCountRisesEveryDay)
+// The learned count a parent reads rises every day for this child, although
+// three answers in five come over the 6 s threshold and a quarter start with
+// a wrong digit: a slip followed by the answer is no lapse, one slow answer
+// after a quick one is no "slow", and the child's forgetting rate waits for
+// enough reviews before it moves what counts as learned.
+TEST_F(HardWeek, TheLearnedCountRisesEveryDay)
 {
     int before = 0;
     for (Day day = 0; day < 7; ++day) {

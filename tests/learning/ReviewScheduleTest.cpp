@@ -64,13 +64,21 @@ TEST_P(AfterHistory, AMissBringsTheReviewNearerThanASlowAnswerThanAFluentOne)
     }
 }
 
-TEST_P(AfterHistory, AWrongKeyIsAMissLikeACrash)
+// A wrong key with no answer after it is a miss like a crash; a wrong key and
+// then the answer is a slip: recalled, with as much weight as a slow answer.
+TEST_P(AfterHistory, AWrongKeyIsAMissLikeACrashUnlessTheAnswerFollows)
 {
     for (const int offset : {0, 2}) {
-        const FactSummary wrong = summaryOf(then("w1500", offset));
+        SCOPED_TRACE(offset);
+        const FactSummary unanswered = summaryOf(then("wc", offset));
         const FactSummary crashed = summaryOf(then("c", offset));
-        EXPECT_DOUBLE_EQ(wrong.memory().stability, crashed.memory().stability) << offset;
-        EXPECT_DOUBLE_EQ(wrong.memory().difficulty, crashed.memory().difficulty) << offset;
+        EXPECT_DOUBLE_EQ(unanswered.memory().stability, crashed.memory().stability);
+        EXPECT_DOUBLE_EQ(unanswered.memory().difficulty, crashed.memory().difficulty);
+        const FactSummary slip = summaryOf(then("w1500", offset));
+        const FactSummary slow = summaryOf(then("s", offset));
+        EXPECT_DOUBLE_EQ(slip.memory().stability, slow.memory().stability);
+        EXPECT_DOUBLE_EQ(slip.memory().difficulty, slow.memory().difficulty);
+        EXPECT_TRUE(slip.lastMissed());
     }
 }
 
