@@ -20,6 +20,9 @@ const QRect questionBox(8, 8, 57, 17);
 // it, and this point is inside them, left of their text.
 const QPoint panelPoint(60, 32 + 213 - 30);
 const QRgb panelColour = qRgb(0xff, 0xff, 0xc0);
+// The missed sum's large digits, drawn on no other panel.
+const QRgb factColour = qRgb(0xc0, 0x00, 0x00);
+const QRgb copiedBoxColour = qRgb(0xc8, 0xf0, 0xc8);
 
 bool isText(QRgb pixel)
 {
@@ -73,6 +76,24 @@ QString sumShown(const QImage &client)
 bool practicePanelShown(const QImage &client)
 {
     return client.pixel(panelPoint) == panelColour;
+}
+
+StudyShown practiceStudyShown(const QImage &client)
+{
+    if (!practicePanelShown(client))
+        return StudyShown::No;
+    int fact = 0;
+    int copied = 0;
+    for (int y = 32; y < client.height(); ++y) {
+        for (int x = 0; x < client.width(); ++x) {
+            const QRgb pixel = client.pixel(x, y) | 0xff000000;
+            fact += pixel == factColour ? 1 : 0;
+            copied += pixel == copiedBoxColour ? 1 : 0;
+        }
+    }
+    if (fact < 300)
+        return StudyShown::No;
+    return copied > 500 ? StudyShown::Copied : StudyShown::ToCopy;
 }
 
 } // namespace e2e

@@ -18,7 +18,12 @@ QString sumShown(const QImage &client, const QStringList &sums);
 // Whether a practice panel (a missed sum, the round's end) covers the
 // playfield in that grab.
 bool practicePanelShown(const QImage &client);
-// The grab the two need.
+// What a practice panel in that grab shows: a missed sum to copy, the same
+// copied (its boxes green), or neither (the round's end, or the caption
+// while a round is made, or no panel).
+enum class StudyShown { No, ToCopy, Copied };
+StudyShown practiceStudyShown(const QImage &client);
+// The grab they need.
 inline constexpr int questionGrabWidth = 610;
 inline constexpr int questionGrabHeight = 430;
 
