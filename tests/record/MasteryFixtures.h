@@ -23,7 +23,7 @@
 // The model's review days of these sums, counted from the first day.
 inline constexpr int learnedDueAfter = 53; // 1+1 and 9+9
 inline constexpr int slowDueAfter = 12;    // 1+2
-inline constexpr int missedDueAfter = 9;   // 1+4, missed on the second day
+inline constexpr int missedDueAfter = 10;  // 1+4: a wrong key, then the answer, on the second day
 // and one plane that is none of the sums, and a demonstration. With players, these games are
 // 小明's and 小红 has answered 1+3 fluently on two days.
 namespace masteryFixtures {

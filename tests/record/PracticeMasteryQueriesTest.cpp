@@ -84,7 +84,9 @@ void PracticeMasteryQueriesTest::everyColour_data()
     QTest::newRow("fluent twice") << "1+1" << learning::defaultThresholdMs << FactStatus::Learned;
     QTest::newRow("right but over 6 s") << "1+2" << learning::defaultThresholdMs << FactStatus::RightButSlow;
     QTest::newRow("within a patient 12 s") << "1+2" << learning::patientThresholdMs << FactStatus::Learned;
-    QTest::newRow("not within a fast 3 s") << "1+1" << learning::fastThresholdMs << FactStatus::RightButSlow;
+    // 1.5 s, then 3.5 s: one slow answer after a quick one is no "slow".
+    QTest::newRow("once over a fast 3 s") << "1+1" << learning::fastThresholdMs << FactStatus::Learned;
+    QTest::newRow("twice over a fast 3 s") << "9+9" << 1000 << FactStatus::RightButSlow;
     QTest::newRow("crashed") << "1+3" << learning::defaultThresholdMs << FactStatus::Missed;
     QTest::newRow("a wrong key") << "1+4" << learning::defaultThresholdMs << FactStatus::Missed;
     QTest::newRow("never flown") << "2+1" << learning::defaultThresholdMs << FactStatus::NeverAsked;
@@ -119,7 +121,7 @@ void PracticeMasteryQueriesTest::countsAndReviews()
     QCOMPARE(learned->nextReview, firstDay.addDays(learnedDueAfter));
     const FactMastery *missed = find(mastery, "1+4");
     QCOMPARE(missed->misses, 1);
-    QCOMPARE(missed->nextReview, secondDay.addDays(1));
+    QCOMPARE(missed->nextReview, firstDay.addDays(missedDueAfter));
     QCOMPARE(find(mastery, "2+1")->tries, 0);
 }
 
