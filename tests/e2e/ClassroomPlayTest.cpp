@@ -11,6 +11,7 @@
 // taught: it opens with a sum A asked, which the child knows, and its new sums
 // are not A's.
 #include "ClassroomFixtures.h"
+#include "RecordFile.h"
 #include "TopBarQuestion.h"
 #include "XDisplay.h"
 
@@ -24,14 +25,7 @@ using namespace fixtures;
 
 namespace {
 
-QString sqlite(const QString &file, const QString &query)
-{
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), file, query});
-    if (!process.waitForFinished(15000) || process.exitCode() != 0)
-        return QStringLiteral("sqlite3 failed");
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
+using e2e::sqlite;
 
 // One of the class's computers: a copy of the game in a folder of its own,
 // which keeps its record beside itself, and a home of its own.

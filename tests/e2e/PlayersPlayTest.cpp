@@ -7,6 +7,7 @@
 // player's name, and the rows of the record file belonging to the player.
 // The game started again shows the player picked. PELORIN_RECORD_FILE names
 // the record file; the lists are beside it.
+#include "RecordFile.h"
 #include "XDisplay.h"
 
 #include <QDir>
@@ -17,14 +18,7 @@
 
 namespace {
 
-QString sqlite(const QString &file, const QString &query)
-{
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), file, query});
-    if (!process.waitForFinished(15000) || process.exitCode() != 0)
-        return QStringLiteral("sqlite3 failed");
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
+using e2e::sqlite;
 
 } // namespace
 

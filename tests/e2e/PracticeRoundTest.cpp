@@ -12,6 +12,7 @@
 // PELORIN_RECORD_FILE names the record file; PELORIN_PRACTICE_SCREENSHOTS,
 // if set, is a folder for pictures of the sum shown, copied, and of the end
 // panel.
+#include "RecordFile.h"
 #include "TopBarQuestion.h"
 #include "XDisplay.h"
 
@@ -22,14 +23,7 @@
 
 namespace {
 
-QString sqlite(const QString &file, const QString &query)
-{
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), file, query});
-    if (!process.waitForFinished(15000) || process.exitCode() != 0)
-        return QStringLiteral("sqlite3 failed");
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
+using e2e::sqlite;
 
 // The keypad's keys as X names them with Num Lock off, digit by digit.
 const QStringList keypadWithoutNumLock{"KP_Insert", "KP_End",   "KP_Down", "KP_Next", "KP_Left",

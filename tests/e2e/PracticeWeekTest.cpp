@@ -16,6 +16,7 @@
 // PELORIN_FAKETIME_LIBRARY names libfaketime; PELORIN_PRACTICE_SCREENSHOTS,
 // if set, is a folder for a picture of each day's end panel.
 #include "PracticeWeekChild.h"
+#include "RecordFile.h"
 #include "TopBarQuestion.h"
 #include "XDisplay.h"
 
@@ -40,14 +41,7 @@ constexpr int roundPlanes = 15;
 constexpr int thresholdMs = 6000;
 constexpr int days = 7;
 
-QString sqlite(const QString &file, const QString &query)
-{
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), file, query});
-    if (!process.waitForFinished(15000) || process.exitCode() != 0)
-        return QStringLiteral("sqlite3 failed");
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
+using e2e::sqlite;
 
 // The mastery CSV's rows: the sum (its trailing "=" dropped) and its status.
 QHash<QString, QString> masteryRows(const QString &file)

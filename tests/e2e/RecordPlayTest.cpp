@@ -8,6 +8,7 @@
 // PELORIN_RECORD_FILE names the record file; PELORIN_RECORD_SCREENSHOT, if
 // set, is where a picture of the record window goes (and, should it not
 // open, one of the whole screen beside it, with ".failed.png" added).
+#include "RecordFile.h"
 #include "TopBarQuestion.h"
 #include "XDisplay.h"
 
@@ -24,15 +25,7 @@ namespace {
 const QStringList demoProblems{"1+1=2", "1+2=3", "2+2=4", "2+3=5", "3+3=6", "3+4=7", "4+4=8",
                                "4+5=9", "5+5=10", "9-1=8", "9-7=2", "5-2=3", "8-4=4", "6-1=5"};
 
-// sqlite3's output for a query on the record file, or a word of its failure.
-QString sqlite(const QString &file, const QString &query)
-{
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), file, query});
-    if (!process.waitForFinished(15000) || process.exitCode() != 0)
-        return QStringLiteral("sqlite3 failed");
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
+using e2e::sqlite;
 
 } // namespace
 
