@@ -34,7 +34,7 @@ namespace {
 
 // The game's clocks run this many times as fast as the test's: a week of
 // rounds, a quarter of an hour of play, in a couple of minutes.
-constexpr int gameSpeed = 10;
+constexpr int gameSpeed = 15;
 // The record keeps the round's planes; the README promises about fifteen.
 constexpr int roundPlanes = 15;
 // A new player's fluency threshold, which the family's page judges by.
