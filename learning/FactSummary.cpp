@@ -37,7 +37,7 @@ void FactSummary::add(const FactTry &attempt, TryResult result)
         memory_ = fsrs::firstReview(grade);
         reviewedOn_ = attempt.day;
     } else if (attempt.day > reviewedOn_) {
-        if (result == TryResult::Missed)
+        if (!answered)
             ++lapses_;
         memory_ = fsrs::review(memory_, attempt.day - reviewedOn_, grade);
         reviewedOn_ = attempt.day;
@@ -50,12 +50,12 @@ void FactSummary::add(const FactTry &attempt, TryResult result)
     ++tries_;
     if (result == TryResult::Fluent)
         ++fluent_;
-    if (result == TryResult::Missed)
+    if (result == TryResult::Missed) {
         ++misses_;
-    else
-        slowRights_ = result == TryResult::Slow ? slowRights_ + 1 : 0;
-    if (result != TryResult::Missed)
+    } else {
         ++rights_;
+        slowRights_ = result == TryResult::Slow ? slowRights_ + 1 : 0;
+    }
     lastResult_ = result;
     lastFailed_ = !answered;
     lastTriedOn_ = attempt.day;

@@ -62,14 +62,15 @@ public:
     // Recall on `today` is at least `recall`, by the model's defaults: the
     // same as recall(today) >= recall, without working out the curve.
     bool knownOn(Day today, double recall) const;
-    // The days since the day's first try of the sum last came.
+    // The day of the sum's last review: its latest first try of a day.
     std::optional<Day> lastReviewedOn() const;
 
     const fsrs::MemoryState &memory() const { return memory_; }
     int tries() const { return tries_; }
     int fluentTries() const { return fluent_; }
     int misses() const { return misses_; }
-    // Misses on days after the sum's first: a sum the child keeps losing.
+    // Days after the sum's first whose first try went unanswered: a sum the
+    // child keeps losing (a slip followed by the answer is none).
     int lapses() const { return lapses_; }
     std::optional<Day> lastTriedOn() const;
     std::int64_t lastTriedAtMs() const { return lastTriedAtMs_; }

@@ -217,7 +217,7 @@ TEST(FactSummary, CountsTriesMissesAndLapses)
         int tries;
         int fluent;
         int misses;
-        int lapses; // misses on a day after the sum's first, once a day
+        int lapses; // unanswered first tries on a day after the sum's first
     };
     const Case cases[] = {
         {"", 0, 0, 0, 0},
@@ -225,6 +225,8 @@ TEST(FactSummary, CountsTriesMissesAndLapses)
         {"c@0 c c", 3, 0, 3, 0},
         {"f@0 c@1 c c", 4, 1, 3, 1},
         {"c@0 c@1 f@2 c@3 c@9", 5, 1, 4, 3},
+        // A wrong digit and then the answer is a slip, no lapse; with none after it, one.
+        {"f@0 w1000@1 wc@2", 3, 1, 2, 1},
     };
     for (const Case &c : cases) {
         const FactSummary summary = summaryOf(c.history);
